@@ -2,6 +2,7 @@
 // Loading appends the file's commands and executes the whole list.
 
 #include <algorithm>
+#include <filesystem>
 
 #include "commands/BefehlT.h"
 #include "commands/Befehlsteil.h"
@@ -10,7 +11,7 @@
 
 bool Befehlsteil::SpeichereProtokoll() {
   plattform::Plattform& p = plattform::plattform();
-  const auto pfad = p.Dialogdienst().DateiSpeichern("FiguratDaten", "text");
+  const auto pfad = p.Dialogdienst().DateiSpeichern(dateiordner_, "FiguratDaten", "text");
   if (!pfad) return false;
   // One line: the text, then the line end of the write; made in one piece,
   // as the text of a long list is megabytes.
@@ -22,6 +23,7 @@ bool Befehlsteil::SpeichereProtokoll() {
     p.MsgBox("Die Datei konnte nicht gespeichert werden");
     return false;
   }
+  dateiordner_ = std::filesystem::path(*pfad).parent_path().string();
   MenuleisteLeeren(1);
   MenuleisteLeeren(2);
   return true;
@@ -41,11 +43,12 @@ void Befehlsteil::LadeFile() {
 void Befehlsteil::LadeProtokoll() {
   using Lesen = plattform::Dateien::Lesen;
   plattform::Plattform& p = plattform::plattform();
-  if (const auto pfad = p.Dialogdienst().DateiOeffnen()) {
+  if (const auto pfad = p.Dialogdienst().DateiOeffnen(dateiordner_)) {
     std::string text;
     switch (p.Dateidienst().Lese(*pfad, text)) {
       case Lesen::Gelesen:
         if (text.compare(0, 3, "<1>") == 0) {
+          dateiordner_ = std::filesystem::path(*pfad).parent_path().string();
           Befehlslisteeinlesen(text);
           return;
         }

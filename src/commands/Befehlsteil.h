@@ -194,6 +194,8 @@ class Befehlsteil : public Grafikteil {
   // it holds no command, so it must not become an undo entry on BLager.
   // ErschaffeB hands it out when BLager is empty.
   BefehlT* ungenutzterB_ = nullptr;
+  // The folder of the file last loaded or saved: the file dialogs open there.
+  std::string dateiordner_;
   // Every command record ever made, in blocks: the records of a loaded list
   // lie one after the other in memory, as the walks along the list go.
   std::vector<std::unique_ptr<BefehlT[]>> befehlBloecke_;

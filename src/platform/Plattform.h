@@ -21,9 +21,11 @@ class Dialoge {
   virtual int FrageJaNeinAbbrechen(const std::string& text) = 0;
   // OK 1, Cancel 2.
   virtual int FrageOkAbbrechen(const std::string& text) = 0;
-  // The chosen file's path, nothing on Cancel.
-  virtual std::optional<std::string> DateiOeffnen() = 0;
-  virtual std::optional<std::string> DateiSpeichern(const std::string& vorschlag, const std::string& dateityp) = 0;
+  // The chosen file's path, nothing on Cancel. A dialog opens in ordner, or
+  // where the platform chooses (the working folder) when it is empty.
+  virtual std::optional<std::string> DateiOeffnen(const std::string& ordner) = 0;
+  virtual std::optional<std::string> DateiSpeichern(const std::string& ordner, const std::string& vorschlag,
+                                                    const std::string& dateityp) = 0;
 };
 
 // The application object: it carries the application's menu bar.

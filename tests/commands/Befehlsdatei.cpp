@@ -260,6 +260,48 @@ TEST_F(Befehlsdatei, ASaveThatFailsKeepsTheFileSavedBefore) {
   EXPECT_EQ(Befehle().size(), 43u);
 }
 
+TEST_F(Befehlsdatei, TheFileDialogsOpenWhereTheLastFileWasLoadedOrSaved) {
+  using Art = plattform::headless::SkriptDialoge::Box::Art;
+  auto dialog = [this](Art art) {
+    const auto& gezeigt = Skript().Gezeigt();
+    EXPECT_FALSE(gezeigt.empty());
+    if (gezeigt.empty()) return plattform::headless::SkriptDialoge::Box{};
+    EXPECT_EQ(gezeigt.back().art, art);
+    if (art == Art::Speichern) {
+      EXPECT_EQ(gezeigt.back().text, "FiguratDaten");
+    }
+    return gezeigt.back();
+  };
+  const std::filesystem::path a = ordner_ / "a", b = ordner_ / "b";
+  std::filesystem::create_directories(a);
+  std::filesystem::create_directories(b);
+
+  // At first where the platform chooses.
+  Skript().WaehleDatei(std::nullopt);
+  EXPECT_FALSE(h().SpeichereProtokoll());
+  EXPECT_EQ(dialog(Art::Speichern).ordner, "");
+  Skript().WaehleDatei(Datei(drei, "a/liste.txt"));
+  h().LadeFile();
+  EXPECT_EQ(dialog(Art::Oeffnen).ordner, "");
+
+  Skript().WaehleDatei((b / "neu.txt").string());
+  ASSERT_TRUE(h().SpeichereProtokoll());
+  EXPECT_EQ(dialog(Art::Speichern).ordner, a.string());
+  Skript().WaehleDatei(std::nullopt);
+  h().LadeFile();
+  EXPECT_EQ(dialog(Art::Oeffnen).ordner, b.string());
+
+  // A file refused, a failed save and a cancel move nothing.
+  Skript().WaehleDatei(Datei("keine Liste", "a/anders.txt"));
+  h().LadeFile();
+  Skript().WaehleDatei(a.string());
+  EXPECT_FALSE(h().SpeichereProtokoll());
+  EXPECT_EQ(Meldungen(), (V{"Das ist keine Figurat-Datei", "Die Datei konnte nicht gespeichert werden"}));
+  Skript().WaehleDatei(std::nullopt);
+  EXPECT_FALSE(h().SpeichereProtokoll());
+  EXPECT_EQ(dialog(Art::Speichern).ordner, b.string());
+}
+
 TEST_F(Befehlsdatei, AFileBeyondTheLimitIsRefused) {
   Laden(drei);
   const auto f = Figuren();

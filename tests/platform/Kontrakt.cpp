@@ -6,7 +6,9 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QDropEvent>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -609,8 +611,8 @@ TEST_P(Kontrakt, DialogsAnswerThroughTheScript) {
   P().MsgBox("Hallo");
   EXPECT_EQ(P().Dialogdienst().FrageJaNeinAbbrechen("Frage?"), 6);
   EXPECT_EQ(P().Dialogdienst().FrageOkAbbrechen("Sicher?"), 2);
-  EXPECT_EQ(P().Dialogdienst().DateiOeffnen(), std::optional<std::string>("/tmp/x.txt"));
-  EXPECT_EQ(P().Dialogdienst().DateiSpeichern("FiguratDaten", "text"), std::nullopt);
+  EXPECT_EQ(P().Dialogdienst().DateiOeffnen(""), std::optional<std::string>("/tmp/x.txt"));
+  EXPECT_EQ(P().Dialogdienst().DateiSpeichern("/tmp", "FiguratDaten", "text"), std::nullopt);
   EXPECT_EQ(Meldungen(), (std::vector<std::string>{"Hallo", "Frage?", "Sicher?"}));
 }
 
@@ -663,6 +665,22 @@ TEST_F(QtMeldungsbox, HasNoTitleForTheWindowManagerToFillIn) {
     EXPECT_EQ(box->icon(), QMessageBox::NoIcon);
     EXPECT_EQ(box->standardButtons(), knoepfe);
   }
+}
+
+TEST_F(QtMeldungsbox, FileDialogsOpenInTheGivenFolder) {
+  const QString tmp = QDir::tempPath();
+  auto speichern = qt::Dateidialog(qt::Dateiwahl::Speichern, tmp.toStdString(), "FiguratDaten", "text");
+  EXPECT_EQ(speichern->acceptMode(), QFileDialog::AcceptSave);
+  EXPECT_EQ(speichern->directory().absolutePath(), QDir(tmp).absolutePath());
+  auto* name = speichern->findChild<QLineEdit*>("fileNameEdit");
+  ASSERT_TRUE(name);
+  EXPECT_EQ(name->text(), "FiguratDaten");
+  EXPECT_EQ(speichern->nameFilters(), QStringList{"text (*)"});
+  // Without a folder, the working folder.
+  auto oeffnen = qt::Dateidialog(qt::Dateiwahl::Oeffnen, "");
+  EXPECT_EQ(oeffnen->acceptMode(), QFileDialog::AcceptOpen);
+  EXPECT_EQ(oeffnen->fileMode(), QFileDialog::ExistingFile);
+  EXPECT_EQ(oeffnen->directory().absolutePath(), QDir::current().absolutePath());
 }
 
 // A folder of its own for each test, removed afterwards.

@@ -49,7 +49,7 @@ std::vector<Primitiv> AufzeichnendeZeichenflaeche::SeitLoeschen() const {
   return {letztes.base(), aufzeichnung_.end()};
 }
 
-void SkriptDialoge::MsgBox(const std::string& text) { gezeigt_.push_back({Box::Art::Ok, text}); }
+void SkriptDialoge::MsgBox(const std::string& text) { gezeigt_.push_back({Box::Art::Ok, text, {}}); }
 
 int SkriptDialoge::NaechsteAntwort(int sonst) {
   if (antworten_.empty()) {
@@ -62,12 +62,12 @@ int SkriptDialoge::NaechsteAntwort(int sonst) {
 }
 
 int SkriptDialoge::FrageJaNeinAbbrechen(const std::string& text) {
-  gezeigt_.push_back({Box::Art::JaNeinAbbrechen, text});
+  gezeigt_.push_back({Box::Art::JaNeinAbbrechen, text, {}});
   return NaechsteAntwort(2);
 }
 
 int SkriptDialoge::FrageOkAbbrechen(const std::string& text) {
-  gezeigt_.push_back({Box::Art::OkAbbrechen, text});
+  gezeigt_.push_back({Box::Art::OkAbbrechen, text, {}});
   return NaechsteAntwort(2);
 }
 
@@ -81,13 +81,14 @@ std::optional<std::string> SkriptDialoge::NaechsteDatei() {
   return pfad;
 }
 
-std::optional<std::string> SkriptDialoge::DateiOeffnen() {
-  gezeigt_.push_back({Box::Art::Oeffnen, ""});
+std::optional<std::string> SkriptDialoge::DateiOeffnen(const std::string& ordner) {
+  gezeigt_.push_back({Box::Art::Oeffnen, "", ordner});
   return NaechsteDatei();
 }
 
-std::optional<std::string> SkriptDialoge::DateiSpeichern(const std::string& vorschlag, const std::string&) {
-  gezeigt_.push_back({Box::Art::Speichern, vorschlag});
+std::optional<std::string> SkriptDialoge::DateiSpeichern(const std::string& ordner, const std::string& vorschlag,
+                                                         const std::string&) {
+  gezeigt_.push_back({Box::Art::Speichern, vorschlag, ordner});
   return NaechsteDatei();
 }
 

@@ -53,14 +53,16 @@ class SkriptDialoge : public Dialoge {
   struct Box {
     enum class Art { Ok, JaNeinAbbrechen, OkAbbrechen, Oeffnen, Speichern };
     Art art;
-    std::string text;  // the message, or the proposed file name
+    std::string text;    // the message, or the proposed file name
+    std::string ordner;  // where a file dialog opened
   };
 
   void MsgBox(const std::string& text) override;
   int FrageJaNeinAbbrechen(const std::string& text) override;
   int FrageOkAbbrechen(const std::string& text) override;
-  std::optional<std::string> DateiOeffnen() override;
-  std::optional<std::string> DateiSpeichern(const std::string& vorschlag, const std::string& dateityp) override;
+  std::optional<std::string> DateiOeffnen(const std::string& ordner) override;
+  std::optional<std::string> DateiSpeichern(const std::string& ordner, const std::string& vorschlag,
+                                            const std::string& dateityp) override;
 
   // Answers in order: 1, 2, 6, 7 for the questions, a path or nothing for the file dialogs.
   void Antworte(int antwort) { antworten_.push_back(antwort); }

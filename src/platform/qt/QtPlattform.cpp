@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QLibraryInfo>
@@ -20,6 +21,21 @@ std::unique_ptr<QMessageBox> Meldungsbox(const std::string& text, QMessageBox::S
   return std::make_unique<QMessageBox>(QMessageBox::NoIcon, QStringLiteral(" "), ZuQt(text), knoepfe);
 }
 
+std::unique_ptr<QFileDialog> Dateidialog(Dateiwahl wahl, const std::string& ordner, const std::string& vorschlag,
+                                         const std::string& dateityp) {
+  auto dialog = std::make_unique<QFileDialog>();
+  if (wahl == Dateiwahl::Speichern) {
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setNameFilter(QString::fromStdString(dateityp) + " (*)");
+  } else {
+    dialog->setFileMode(QFileDialog::ExistingFile);
+  }
+  // Qt would open where its last dialog was left.
+  dialog->setDirectory(ordner.empty() ? QDir::currentPath() : QString::fromStdString(ordner));
+  if (!vorschlag.empty()) dialog->selectFile(QString::fromStdString(vorschlag));
+  return dialog;
+}
+
 namespace {
 
 class QtDialoge : public Dialoge {
@@ -35,16 +51,18 @@ class QtDialoge : public Dialoge {
   int FrageOkAbbrechen(const std::string& text) override {
     return Meldungsbox(text, QMessageBox::Ok | QMessageBox::Cancel)->exec() == QMessageBox::Ok ? 1 : 2;
   }
-  std::optional<std::string> DateiOeffnen() override {
-    QString pfad = QFileDialog::getOpenFileName(nullptr);
-    if (pfad.isEmpty()) return std::nullopt;
-    return pfad.toStdString();
+  std::optional<std::string> DateiOeffnen(const std::string& ordner) override {
+    return Gewaehlt(*Dateidialog(Dateiwahl::Oeffnen, ordner));
   }
-  std::optional<std::string> DateiSpeichern(const std::string& vorschlag, const std::string& dateityp) override {
-    QString pfad = QFileDialog::getSaveFileName(nullptr, QString(), QString::fromStdString(vorschlag),
-                                                QString::fromStdString(dateityp) + " (*)");
-    if (pfad.isEmpty()) return std::nullopt;
-    return pfad.toStdString();
+  std::optional<std::string> DateiSpeichern(const std::string& ordner, const std::string& vorschlag,
+                                            const std::string& dateityp) override {
+    return Gewaehlt(*Dateidialog(Dateiwahl::Speichern, ordner, vorschlag, dateityp));
+  }
+
+ private:
+  static std::optional<std::string> Gewaehlt(QFileDialog& dialog) {
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().front().toStdString();
   }
 };
 

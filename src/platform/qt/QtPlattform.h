@@ -12,6 +12,7 @@
 
 #include "platform/Plattform.h"
 
+class QFileDialog;
 class QMenu;
 class QWidget;
 class QImage;
@@ -108,5 +109,11 @@ QtPlattform& QtPlattformVon(Plattform& p);
 
 // The program's message box with its text and buttons, not yet shown.
 std::unique_ptr<QMessageBox> Meldungsbox(const std::string& text, QMessageBox::StandardButtons knoepfe);
+
+// The program's file dialogs, not yet shown, opening in ordner (the working
+// folder when it is empty); the save dialog proposes a name and a file type.
+enum class Dateiwahl { Oeffnen, Speichern };
+std::unique_ptr<QFileDialog> Dateidialog(Dateiwahl wahl, const std::string& ordner, const std::string& vorschlag = {},
+                                         const std::string& dateityp = {});
 
 }  // namespace plattform::qt
