@@ -2,13 +2,16 @@
 // same answers. The headless backend acts directly on the model; the Qt
 // backend acts on the real widgets under the offscreen platform.
 
+#include <QAbstractProxyModel>
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QDropEvent>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -17,9 +20,11 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSlider>
 #include <QTest>
+#include <QTreeView>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cstdint>
@@ -667,22 +672,6 @@ TEST_F(QtMeldungsbox, HasNoTitleForTheWindowManagerToFillIn) {
   }
 }
 
-TEST_F(QtMeldungsbox, FileDialogsOpenInTheGivenFolder) {
-  const QString tmp = QDir::tempPath();
-  auto speichern = qt::Dateidialog(qt::Dateiwahl::Speichern, tmp.toStdString(), "FiguratDaten", "text");
-  EXPECT_EQ(speichern->acceptMode(), QFileDialog::AcceptSave);
-  EXPECT_EQ(speichern->directory().absolutePath(), QDir(tmp).absolutePath());
-  auto* name = speichern->findChild<QLineEdit*>("fileNameEdit");
-  ASSERT_TRUE(name);
-  EXPECT_EQ(name->text(), "FiguratDaten");
-  EXPECT_EQ(speichern->nameFilters(), QStringList{"text (*)"});
-  // Without a folder, the working folder.
-  auto oeffnen = qt::Dateidialog(qt::Dateiwahl::Oeffnen, "");
-  EXPECT_EQ(oeffnen->acceptMode(), QFileDialog::AcceptOpen);
-  EXPECT_EQ(oeffnen->fileMode(), QFileDialog::ExistingFile);
-  EXPECT_EQ(oeffnen->directory().absolutePath(), QDir::current().absolutePath());
-}
-
 // A folder of its own for each test, removed afterwards.
 class Dateiordner {
  public:
@@ -706,6 +695,62 @@ class Dateiordner {
  private:
   std::filesystem::path pfad_;
 };
+
+// The real file dialogs, as the Qt dialog service builds them. The tests
+// run once more in an English and in no locale (tests/CMakeLists.txt).
+class QtDateidialog : public PlattformTest {
+ protected:
+  QtDateidialog() : PlattformTest(Backend::Qt) {}
+};
+
+TEST_F(QtDateidialog, OpensInTheGivenFolder) {
+  const QString tmp = QDir::tempPath();
+  auto speichern = qt::Dateidialog(qt::Dateiwahl::Speichern, tmp.toStdString(), "FiguratDaten", "text");
+  EXPECT_EQ(speichern->acceptMode(), QFileDialog::AcceptSave);
+  EXPECT_EQ(speichern->directory().absolutePath(), QDir(tmp).absolutePath());
+  auto* name = speichern->findChild<QLineEdit*>("fileNameEdit");
+  ASSERT_TRUE(name);
+  EXPECT_EQ(name->text(), "FiguratDaten");
+  EXPECT_EQ(speichern->nameFilters(), QStringList{"text (*)"});
+  // Without a folder, the working folder.
+  auto oeffnen = qt::Dateidialog(qt::Dateiwahl::Oeffnen, "");
+  EXPECT_EQ(oeffnen->acceptMode(), QFileDialog::AcceptOpen);
+  EXPECT_EQ(oeffnen->fileMode(), QFileDialog::ExistingFile);
+  EXPECT_EQ(oeffnen->directory().absolutePath(), QDir::current().absolutePath());
+}
+
+TEST_F(QtDateidialog, SpeaksGermanWhateverTheLocale) {
+  const Dateiordner ordner;
+  std::ofstream(ordner / "klein.txt") << "<1>  ";
+  std::ofstream(ordner / "gross.txt") << std::string(2048, 'x');
+  auto dialog = qt::Dateidialog(qt::Dateiwahl::Speichern, ordner / "", "FiguratDaten", "text");
+  dialog->show();
+  // What the list of details shows.
+  auto* ansicht = dialog->findChild<QTreeView*>("treeView");
+  auto* dateien = dialog->findChild<QFileSystemModel*>();
+  ASSERT_TRUE(ansicht && dateien);
+  QAbstractItemModel* liste = ansicht->model();
+  auto zelle = [&](const std::string& name, int spalte) {
+    QModelIndex i = dateien->index(QString::fromStdString(ordner / name));
+    if (auto* zwischen = qobject_cast<QAbstractProxyModel*>(liste)) i = zwischen->mapFromSource(i);
+    return i.sibling(i.row(), spalte).data().toString();
+  };
+  // The folder is read in the background.
+  QTest::qWaitFor([&] { return !zelle("gross.txt", 1).isEmpty(); });
+  EXPECT_EQ(zelle("gross.txt", 1), "2,00 KiB");
+  EXPECT_EQ(zelle("klein.txt", 1), "5 Bytes");
+  // 31.12.24 23:59
+  EXPECT_TRUE(QRegularExpression(R"(^\d\d\.\d\d\.\d\d \d\d:\d\d$)").match(zelle("klein.txt", 3)).hasMatch())
+      << zelle("klein.txt", 3).toStdString();
+  EXPECT_EQ(liste->headerData(1, Qt::Horizontal).toString(), "Größe");
+  EXPECT_EQ(dialog->windowTitle(), "Speichern unter");
+  auto* knoepfe = dialog->findChild<QDialogButtonBox*>();
+  ASSERT_TRUE(knoepfe);
+  EXPECT_EQ(knoepfe->button(QDialogButtonBox::Save)->text(), "S&peichern");
+  EXPECT_EQ(knoepfe->button(QDialogButtonBox::Cancel)->text(), "Abbrechen");
+  EXPECT_EQ(dialog->locale().language(), QLocale::German);
+  dialog->hide();
+}
 
 std::string Gelesen(const Dateien& d, const std::string& pfad) {
   std::string text = "unberührt";

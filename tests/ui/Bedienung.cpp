@@ -4,8 +4,6 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDialogButtonBox>
-#include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -134,7 +132,7 @@ TEST_F(Bedienung, ASliderStepWithAnEmptyFigureShowsOneBox) {
 }
 
 TEST_F(Bedienung, QtsOwnDialogsSpeakGerman) {
-  // The boxes as the Qt dialog service builds them, and its file dialog.
+  // The boxes as the Qt dialog service builds them (its file dialogs: QtDateidialog).
   QMessageBox frage(QMessageBox::NoIcon, QString(), "Vor dem Beenden Speichern?",
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
   EXPECT_EQ(frage.button(QMessageBox::Yes)->text(), "&Ja");
@@ -142,13 +140,6 @@ TEST_F(Bedienung, QtsOwnDialogsSpeakGerman) {
   EXPECT_EQ(frage.button(QMessageBox::Cancel)->text(), "Abbrechen");
   QMessageBox meldung(QMessageBox::NoIcon, QString(), "Die Datei konnte nicht gespeichert werden", QMessageBox::Ok);
   EXPECT_EQ(meldung.button(QMessageBox::Ok)->text(), "OK");
-  QFileDialog speichern;
-  speichern.setOption(QFileDialog::DontUseNativeDialog);
-  speichern.setAcceptMode(QFileDialog::AcceptSave);
-  EXPECT_EQ(speichern.windowTitle(), "Speichern unter");
-  auto* knoepfe = speichern.findChild<QDialogButtonBox*>();
-  ASSERT_TRUE(knoepfe);
-  EXPECT_EQ(knoepfe->button(QDialogButtonBox::Cancel)->text(), "Abbrechen");
 }
 
 TEST_F(Bedienung, ReturnEscapeAndCloseInBothEditDialogs) {

@@ -5,8 +5,11 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
 #include <QKeyEvent>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -21,9 +24,33 @@ std::unique_ptr<QMessageBox> Meldungsbox(const std::string& text, QMessageBox::S
   return std::make_unique<QMessageBox>(QMessageBox::NoIcon, QStringLiteral(" "), ZuQt(text), knoepfe);
 }
 
+namespace {
+
+// Qt's list of files writes sizes and dates in the language of the system;
+// the program speaks German whatever that is.
+class DeutscheDateiliste : public QIdentityProxyModel {
+ public:
+  using QIdentityProxyModel::QIdentityProxyModel;
+  QVariant data(const QModelIndex& index, int role) const override {
+    const auto* dateien = qobject_cast<const QFileSystemModel*>(sourceModel());
+    if (role == Qt::DisplayRole && dateien && index.isValid()) {
+      const QModelIndex quelle = mapToSource(index);
+      if (index.column() == Groesse && !dateien->isDir(quelle)) return QLocale().formattedDataSize(dateien->size(quelle));
+      if (index.column() == Geaendert) return QLocale().toString(dateien->lastModified(quelle), QLocale::ShortFormat);
+    }
+    return QIdentityProxyModel::data(index, role);
+  }
+
+ private:
+  static constexpr int Groesse = 1, Geaendert = 3;  // the columns of QFileSystemModel
+};
+
+}  // namespace
+
 std::unique_ptr<QFileDialog> Dateidialog(Dateiwahl wahl, const std::string& ordner, const std::string& vorschlag,
                                          const std::string& dateityp) {
   auto dialog = std::make_unique<QFileDialog>();
+  dialog->setProxyModel(new DeutscheDateiliste(dialog.get()));
   if (wahl == Dateiwahl::Speichern) {
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setNameFilter(QString::fromStdString(dateityp) + " (*)");
@@ -109,7 +136,9 @@ void QtPlattform::Einrichten(int& argc, char** argv) {
 }
 
 QtAnwendung::QtAnwendung(int& argc, char** argv) : QApplication(argc, argv) {
-  // The program is German whatever the system's language.
+  // The program is German whatever the system's language: Qt's own texts,
+  // and the numbers and dates that its widgets write.
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
   if (uebersetzung_.load("qtbase_de", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     installTranslator(&uebersetzung_);
 }
