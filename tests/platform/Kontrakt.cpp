@@ -736,7 +736,7 @@ TEST_F(QtDateidialog, SpeaksGermanWhateverTheLocale) {
     return i.sibling(i.row(), spalte).data().toString();
   };
   // The folder is read in the background.
-  QTest::qWaitFor([&] { return !zelle("gross.txt", 1).isEmpty(); });
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !zelle("gross.txt", 1).isEmpty(); }));
   EXPECT_EQ(zelle("gross.txt", 1), "2,00 KiB");
   EXPECT_EQ(zelle("klein.txt", 1), "5 Bytes");
   // 31.12.24 23:59
