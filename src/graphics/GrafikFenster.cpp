@@ -25,6 +25,12 @@ plattform::Fensterlayout GrafikFenster::Layoutschritt() {
   l.menueleisteSichtbar = true;
   l.hintergrund = Farbe{255, 255, 255};
   l.sichtbar = true;
+  // On a screen too narrow for the whole window: the controls, and as much of
+  // the picture left of its origin (the window's middle at the start) as the
+  // canvas shows right of it.
+  const plattform::Steuerelementzeile& bild = Steuerelementtabelle()[Steuerelementzeilen::GraphCanvas];
+  const int links = 2 * (l.breite / 2) - (bild.left + bild.width);
+  l.kern = plattform::Ausschnitt{links, 0, l.breite - links, l.hoehe};
   return l;
 }
 

@@ -36,6 +36,11 @@ void Fenster::SetzeFokus(Steuerelement* element) {
   Geaendert();
 }
 
+void Fenster::NachVorn() {
+  ++vornAnforderungen_;
+  Geaendert();
+}
+
 void Fenster::BenutzerFokus(Steuerelement* element) { fokus_ = element; }
 
 void Fenster::RegistriereMenueHandler(std::string name, std::function<bool()> handler) {

@@ -25,6 +25,11 @@ class FensterPeer {
   virtual std::unique_ptr<ElementPeer> ErzeugeElement(Steuerelement& element) = 0;
 };
 
+// A part of a window's content, in its pixels.
+struct Ausschnitt {
+  int links = 0, oben = 0, breite = 0, hoehe = 0;
+};
+
 // The window's own properties, applied in the layout step.
 struct Fensterlayout {
   std::string titel;
@@ -38,6 +43,10 @@ struct Fensterlayout {
   std::optional<Farbe> hintergrund = {};
   bool sichtbar = true;
   MenuBar* menueleiste = nullptr;  // the window's own menu bar, if it takes one
+  // The part of the content that the window shows at the least: a window
+  // that has one may be shown narrower than its content, and gives way to
+  // the windows shown before it.
+  std::optional<Ausschnitt> kern = {};
 };
 
 // Makes the handler of one event for a given window.
@@ -140,6 +149,10 @@ class Fenster {
   void SetzeFokus(Steuerelement* element);
   // Counts the program's requests for the focus, so that a backend applies each once.
   int FokusAnforderungen() const { return fokusAnforderungen_; }
+  // Brings the window in front of the program's other windows and makes it
+  // the one that takes the keys; counted like the focus.
+  void NachVorn();
+  int VornAnforderungen() const { return vornAnforderungen_; }
 
   // Menu handlers, registered under the names of their items.
   bool HatMenueHandler(std::string_view name) const;
@@ -208,6 +221,7 @@ class Fenster {
   std::unordered_map<std::string, std::function<bool()>> menueHandler_;
   Steuerelement* fokus_ = nullptr;
   int fokusAnforderungen_ = 0;
+  int vornAnforderungen_ = 0;
   std::unique_ptr<FensterPeer> peer_;
 };
 

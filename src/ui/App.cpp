@@ -6,5 +6,6 @@
 void Starte(App& app) {
   app.Menueleiste = &MenuBar1();
   plattform::plattform().SetzeAnwendung(&app);
-  HauptF::Instanz();
+  // The graphics window, made on the way, opens after it; the user starts here.
+  HauptF::Instanz().NachVorn();
 }

@@ -1,8 +1,9 @@
 // The windows on the screen: inside its free area, side by side where there
-// is room, and reachable through scroll bars where a window is larger than
-// the screen. The test programs run it on a large screen and, as a test of
-// its own, on a small one.
+// is room, each title bar in view, and reachable through scroll bars where a
+// window is larger than the screen. The test programs run it on a large
+// screen and, as a test of its own, on a small one.
 
+#include <QApplication>
 #include <QMainWindow>
 #include <QScreen>
 #include <QScrollArea>
@@ -22,7 +23,11 @@ class Fensterplatz : public ProgrammTest {
   Fensterplatz() : ProgrammTest(Backend::Qt) {}
   QMainWindow* Fenster(const plattform::Fenster& f) { return qobject_cast<QMainWindow*>(Qt().Widget(f)); }
   static QRect Frei() { return QGuiApplication::primaryScreen()->availableGeometry(); }
-  static long long Flaeche(const QRect& r) { return r.isEmpty() ? 0 : static_cast<long long>(r.width()) * r.height(); }
+  // The strip of the frame above the window's content.
+  static QRect Titelleiste(const QWidget* w) {
+    const QRect aussen = w->frameGeometry();
+    return {aussen.topLeft(), QSize(aussen.width(), w->geometry().top() - aussen.top())};
+  }
   // Each part of the content can be scrolled into view.
   void GanzErreichbar(const plattform::Fenster& f) {
     SCOPED_TRACE(f.Klassenname());
@@ -44,21 +49,60 @@ TEST_F(Fensterplatz, TheWindowsOpenInsideTheScreenAndStayUsable) {
   const QRect h = haupt->frameGeometry(), g = grafik->frameGeometry();
   EXPECT_TRUE(frei.contains(h)) << h.x() << "," << h.y() << " " << h.width() << "x" << h.height();
   EXPECT_TRUE(frei.contains(g)) << g.x() << "," << g.y() << " " << g.width() << "x" << g.height();
-  EXPECT_EQ(h.topLeft(), frei.topLeft());
-  // Side by side where there is room; else they cover each other no more
-  // than they must.
-  const long long muss = static_cast<long long>(std::max(0, h.width() + g.width() - frei.width())) *
-                         std::max(0, h.height() + g.height() - frei.height());
-  EXPECT_EQ(Flaeche(h & g), muss);
+  EXPECT_EQ(h.left(), frei.left());
+
+  // The user starts in the main window, which is in front and shows all of itself.
+  EXPECT_EQ(QApplication::activeWindow(), haupt);
+  EXPECT_EQ(Qt().Inhalt(HauptF::Instanz())->visibleRegion().boundingRect(), Qt().Inhalt(HauptF::Instanz())->rect());
+  // The main window in front leaves the graphics window's title bar whole;
+  // the graphics window in front leaves the main window's at its left end,
+  // where the title begins.
+  EXPECT_TRUE(Titelleiste(grafik).intersected(h).isEmpty());
+  const QRect titel = Titelleiste(haupt);
+  EXPECT_GE(titel.intersects(g) ? g.left() - titel.left() : titel.width(), 150);
+
+  // The graphics window shows all its controls across, and as much of its
+  // picture left of the origin as right of it.
+  GrafikFenster& gf = GrafikFenster::Instanz();
+  auto* rollbereich = qobject_cast<QScrollArea*>(grafik->centralWidget());
+  ASSERT_TRUE(rollbereich);
+  const QRect sicht(-Qt().Inhalt(gf)->pos(), rollbereich->viewport()->size());
+  for (const auto& e : gf.Elemente()) {
+    if (!e->Visible() || e->Typ() == plattform::Art::Canvas) continue;
+    EXPECT_LE(sicht.left(), e->Left()) << e->Name();
+    EXPECT_GE(sicht.right() + 1, e->Left() + e->Width()) << e->Name();
+  }
+  const auto& bild = gf.Element<plattform::Canvas>("GraphCanvas");
+  EXPECT_GE(gf.xOffset - std::max(sicht.left(), bild.Left()), bild.Left() + bild.Width() - gf.xOffset);
+
+  if (frei.width() >= 1920) {
+    // Side by side: neither covers the other, and the graphics window shows
+    // its controls whole.
+    EXPECT_TRUE(h.intersected(g).isEmpty());
+    for (const auto& e : gf.Elemente()) {
+      if (!e->Visible() || e->Typ() == plattform::Art::Canvas) continue;
+      EXPECT_TRUE(sicht.contains(QRect(e->Left(), e->Top(), e->Width(), e->Height()))) << e->Name();
+    }
+  }
   GanzErreichbar(HauptF::Instanz());
   GanzErreichbar(GrafikFenster::Instanz());
 
   // The "Test" button at the bottom of the graphics window can be reached.
-  auto* rollbereich = qobject_cast<QScrollArea*>(grafik->centralWidget());
   QWidget* test = Qt().Widget(GrafikFenster::Instanz().Element<plattform::BevelButton>("BevelButton1"));
   rollbereich->ensureWidgetVisible(test);
   const QRect imBild(test->mapTo(rollbereich->viewport(), QPoint()), test->size());
   EXPECT_TRUE(rollbereich->viewport()->rect().contains(imBild));
+
+  // A graphics window the user closed comes back at its place, and the main
+  // window stays where it is.
+  grafik->close();
+  QTest::qWait(20);
+  ASSERT_FALSE(GrafikFenster::Instanz().Registriert() && Fenster(GrafikFenster::Instanz()) == grafik);
+  GrafikFenster::Instanz();
+  P().Abgleichen();
+  QTest::qWait(20);
+  EXPECT_EQ(Fenster(GrafikFenster::Instanz())->frameGeometry(), g);
+  EXPECT_EQ(haupt->frameGeometry(), h);
 
   // Windows opened later go inside the free area as well.
   for (plattform::Fenster* f : std::initializer_list<plattform::Fenster*>{&HilfeFenster::Instanz(), &InformFenster::Instanz()}) {

@@ -5,6 +5,8 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
 #include <QWindow>
 #include <algorithm>
 #include <limits>
@@ -122,6 +124,8 @@ QtFensterPeer::QtFensterPeer(QtPlattform& p, Fenster& f) : plattform_(p), fenste
   rollbereich_->setWidget(inhalt_);
   widget_->setCentralWidget(rollbereich_);
   widget_->setMouseTracking(true);
+  for (QScrollBar* balken : {rollbereich_->horizontalScrollBar(), rollbereich_->verticalScrollBar()})
+    QObject::connect(balken, &QScrollBar::rangeChanged, &kontext_, [this] { KernZeigen(); });
   plattform_.Melde(widget_, this);
   plattform_.Melde(inhalt_, this);
 }
@@ -184,6 +188,10 @@ void QtFensterPeer::Abgleichen() {
     if (fenster_.Visible() && !platziert_) Platzieren();
     widget_->setVisible(fenster_.Visible());
   }
+  if (vornAngewandt_ != fenster_.VornAnforderungen()) {
+    vornAngewandt_ = fenster_.VornAnforderungen();
+    plattform_.NachVorn(this);
+  }
   // Only a focus the program asked for since the last time: the user's own
   // clicks move the focus in between.
   if (Steuerelement* fokus = fenster_.Fokus(); fokus && fokusAngewandt_ != fenster_.FokusAnforderungen()) {
@@ -205,29 +213,56 @@ QMargins QtFensterPeer::Rahmen() const {
   return {};
 }
 
-void QtFensterPeer::Einpassen() {
+int QtFensterPeer::Leiste() const { return widget_->menuWidget() ? widget_->menuWidget()->sizeHint().height() : 0; }
+
+int QtFensterPeer::Balken() const {
+  return rollbereich_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, rollbereich_);
+}
+
+QSize QtFensterPeer::Innen(QSize platz) const {
   // The content keeps the window's size; a window that with its frame would
-  // be larger than the screen's free area shows it with scroll bars.
+  // not fit into platz shows it with scroll bars, and has room for them
+  // where platz allows.
   const Fensterlayout& l = fenster_.Layout();
+  const QSize grenze = platz.shrunkBy(rahmen_);
+  QSize innen(l.breite, l.hoehe + Leiste());
+  bool quer = innen.width() > grenze.width();
+  const bool hoch = innen.height() + (quer ? Balken() : 0) > grenze.height();
+  quer = quer || (hoch && innen.width() + Balken() > grenze.width());
+  innen += QSize(hoch ? Balken() : 0, quer ? Balken() : 0);
+  return innen.boundedTo(grenze);
+}
+
+int QtFensterPeer::KernBreite(int hoehe) const {
+  // With its frame, and with the scroll bar that a window too low for its
+  // content shows at its side.
+  const Fensterlayout& l = fenster_.Layout();
+  const int breite = l.kern->breite;
+  const bool quer = breite < l.breite;
+  const bool hoch = l.hoehe + Leiste() + (quer ? Balken() : 0) > hoehe - rahmen_.top() - rahmen_.bottom();
+  return breite + (hoch ? Balken() : 0) + rahmen_.left() + rahmen_.right();
+}
+
+void QtFensterPeer::Einpassen(QSize platz) {
   rahmen_ = Rahmen();
-  const int leiste = widget_->menuWidget() ? widget_->menuWidget()->sizeHint().height() : 0;
-  const QSize frei = widget_->screen()->availableGeometry().size().shrunkBy(rahmen_);
-  widget_->setFixedSize(QSize(l.breite, l.hoehe + leiste).boundedTo(frei));
+  widget_->setFixedSize(Innen(platz));
 }
 
 void QtFensterPeer::Platzieren() {
+  platziert_ = true;
+  platzNummer_ = plattform_.NaechsterPlatz();
+  if (fenster_.Layout().kern) {
+    Beiseite();
+    return;
+  }
   // Inside the free area of the screen, where the window covers the least of
   // the windows shown already: beside them where there is room, at the top
   // left where several places are equally good.
-  Einpassen();
-  platziert_ = true;
   const QRect frei = widget_->screen()->availableGeometry();
+  Einpassen(frei.size());
   const QSize aussen = widget_->size().grownBy(rahmen_);
   std::vector<QRect> andere;
-  for (Fenster* f : plattform_.AlleFenster())
-    if (auto* peer = dynamic_cast<QtFensterPeer*>(f->Peer()); peer && peer != this && peer->Widget() &&
-                                                               peer->Widget()->isVisible())
-      andere.push_back(peer->Widget()->frameGeometry());
+  for (QtFensterPeer* peer : Gezeigte()) andere.push_back(peer->Widget()->frameGeometry());
   std::vector<int> xs = {frei.left(), frei.right() + 1 - aussen.width()};
   std::vector<int> ys = {frei.top(), frei.bottom() + 1 - aussen.height()};
   for (const QRect& r : andere) {
@@ -255,15 +290,83 @@ void QtFensterPeer::Platzieren() {
   widget_->move(bester);
 }
 
+std::vector<QtFensterPeer*> QtFensterPeer::Gezeigte() const {
+  std::vector<QtFensterPeer*> gezeigt;
+  for (Fenster* f : plattform_.AlleFenster())
+    if (auto* peer = dynamic_cast<QtFensterPeer*>(f->Peer());
+        peer && peer != this && peer->Widget() && peer->Widget()->isVisible())
+      gezeigt.push_back(peer);
+  return gezeigt;
+}
+
+void QtFensterPeer::Beiseite() {
+  // At the top, right of the windows shown, as wide as there is room but
+  // never narrower than the kern. Where that is too narrow: at the top right
+  // of the screen, as narrow as the kern allows, over the others, which move
+  // below its title bar. So each title bar stays in view, this one whole, the
+  // others at their left end.
+  if (Ungerahmt()) return;  // placed again once framed
+  const QRect frei = widget_->screen()->availableGeometry();
+  rahmen_ = Rahmen();
+  const int breit = std::min(frei.width(), KernBreite(frei.height()));
+  std::vector<QtFensterPeer*> andere = Gezeigte();
+  std::erase_if(andere, [this](const QtFensterPeer* peer) { return peer->platzNummer_ > platzNummer_; });
+  int rechts = frei.left();
+  for (QtFensterPeer* peer : andere) rechts = std::max(rechts, peer->Widget()->frameGeometry().right() + 1);
+  const bool daneben = frei.right() + 1 - rechts >= breit;
+  const QRect platz = daneben ? QRect(rechts, frei.top(), frei.right() + 1 - rechts, frei.height())
+                              : QRect(frei.right() + 1 - breit, frei.top(), breit, frei.height());
+  Einpassen(platz.size());
+  widget_->move(platz.topLeft());
+  if (daneben) return;
+  const QRect aussen(platz.topLeft(), widget_->size().grownBy(rahmen_));
+  const int unterDerLeiste = platz.top() + rahmen_.top();
+  for (QtFensterPeer* peer : andere) {
+    const QRect r = peer->Widget()->frameGeometry();
+    if (r.intersects(aussen) && r.top() < unterDerLeiste && !peer->Ungerahmt()) peer->Darunter(unterDerLeiste);
+  }
+}
+
+void QtFensterPeer::KernZeigen() {
+  // The kern in view, and where the view is wider, what lies before it; a
+  // kern larger than the view shows its beginning.
+  const auto& kern = fenster_.Layout().kern;
+  if (!kern || !rollbereich_) return;
+  const QSize sicht = rollbereich_->viewport()->size();
+  auto zeige = [](QScrollBar* balken, int anfang, int laenge, int sicht) {
+    balken->setValue(std::min(std::max(balken->value(), anfang + laenge - sicht), anfang));
+  };
+  zeige(rollbereich_->horizontalScrollBar(), kern->links, kern->breite, sicht.width());
+  zeige(rollbereich_->verticalScrollBar(), kern->oben, kern->hoehe, sicht.height());
+}
+
+bool QtFensterPeer::Ungerahmt() const {
+  return widget_->isVisible() && widget_->windowHandle() && widget_->windowHandle()->frameMargins().isNull();
+}
+
+void QtFensterPeer::Darunter(int oben) {
+  const QRect frei = widget_->screen()->availableGeometry();
+  Einpassen(QSize(frei.width(), frei.bottom() + 1 - oben));
+  const QRect aussen = widget_->frameGeometry();
+  widget_->move(std::clamp(aussen.left(), frei.left(), std::max(frei.left(), frei.right() + 1 - aussen.width())), oben);
+}
+
 void QtFensterPeer::RahmenPruefen() {
   if (!platziert_ || !widget_ || !widget_->isVisible() || Rahmen() == rahmen_) return;
+  if (fenster_.Layout().kern) {
+    Beiseite();
+    return;
+  }
   // Fitted again with the frame the window manager gave, and kept inside the free area.
-  Einpassen();
   const QRect frei = widget_->screen()->availableGeometry();
+  Einpassen(frei.size());
   const QRect aussen = widget_->frameGeometry();
   const QPoint ort(std::clamp(aussen.left(), frei.left(), std::max(frei.left(), frei.right() + 1 - aussen.width())),
                    std::clamp(aussen.top(), frei.top(), std::max(frei.top(), frei.bottom() + 1 - aussen.height())));
   if (ort != aussen.topLeft()) widget_->move(ort);
+  // The windows that gave way to it give way again, to its new frame.
+  for (QtFensterPeer* peer : Gezeigte())
+    if (peer->platzNummer_ > platzNummer_ && peer->fenster_.Layout().kern) peer->Beiseite();
 }
 
 void QtFensterPeer::Ordnen() {

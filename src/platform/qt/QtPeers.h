@@ -62,10 +62,28 @@ class QtFensterPeer : public FensterPeer, public Abgleichbar {
   void Ordnen();
   // The window manager framed the window or changed its frame.
   void RahmenPruefen();
+  // Moves the window below the line oben of the screen, fitted into the free area there.
+  void Darunter(int oben);
+  // Shown, and not framed yet by the window manager: a move now may cross
+  // the framing and put the frame elsewhere than asked. Each window is placed
+  // again once its frame is known.
+  bool Ungerahmt() const;
 
  private:
-  void Einpassen();
+  // The size of the window, scroll bars included, within platz, the outer
+  // size it may take with its frame.
+  QSize Innen(QSize platz) const;
+  void Einpassen(QSize platz);
   void Platzieren();
+  // A window with a kern gives way to the windows placed before it.
+  void Beiseite();
+  // The outer width that shows the kern whole across, at an outer height.
+  int KernBreite(int hoehe) const;
+  void KernZeigen();
+  int Leiste() const;  // the menu bar's height
+  int Balken() const;  // a scroll bar's breadth
+  // The program's other windows that are shown.
+  std::vector<QtFensterPeer*> Gezeigte() const;
   void Abruecken();
   QMargins Rahmen() const;
 
@@ -78,7 +96,10 @@ class QtFensterPeer : public FensterPeer, public Abgleichbar {
   bool menueEingerichtet_ = false;
   int fokusAngewandt_ = 0;
   bool platziert_ = false;
+  int platzNummer_ = 0;  // the order in which the windows were placed
   QMargins rahmen_;  // the frame the window was last fitted with
+  int vornAngewandt_ = 0;
+  QObject kontext_;  // connections live as long as this peer
 };
 
 // What the peers of all kinds share: the widget made when the window's

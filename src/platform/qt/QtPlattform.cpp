@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QTimer>
+#include <utility>
 
 #include "platform/qt/QtPeers.h"
 
@@ -187,6 +188,7 @@ void QtPlattform::Vergessen(Abgleichbar* peer) { vorgemerkt_.erase(peer); }
 void QtPlattform::Vergessen(QtFensterPeer* peer) {
   Vergessen(static_cast<Abgleichbar*>(peer));
   zuOrdnen_.erase(peer);
+  std::erase(nachVorn_, peer);
 }
 
 void QtPlattform::Abgleichen() {
@@ -212,6 +214,12 @@ void QtPlattform::Abgleichen() {
     zuOrdnen_.erase(zuOrdnen_.begin());
     f->Ordnen();
   }
+  // After the windows shown in this pass, which the window system puts in front.
+  for (QtFensterPeer* f : std::exchange(nachVorn_, {}))
+    if (QWidget* w = f->Widget(); w && w->isVisible()) {
+      w->raise();
+      w->activateWindow();
+    }
 }
 
 void QtPlattform::Melde(QWidget* w, QtElementPeer* peer) { elemente_[w] = peer; }

@@ -9,6 +9,7 @@
 #include <memory>
 #include <set>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/Plattform.h"
 
@@ -76,6 +77,10 @@ class QtPlattform : public QObject, public Plattform {
   void Vergessen(QtFensterPeer* peer);
   // A window whose controls were made or moved: its order is set once they are all up to date.
   void Umordnen(QtFensterPeer* fenster) { zuOrdnen_.insert(fenster); }
+  // Numbers the windows in the order they are placed on the screen.
+  int NaechsterPlatz() { return ++plaetze_; }
+  // A window the program brings in front: once every window is shown.
+  void NachVorn(QtFensterPeer* fenster) { nachVorn_.push_back(fenster); }
   void Melde(QWidget* w, QtElementPeer* peer);
   void Melde(QWidget* w, QtFensterPeer* peer);
   void Abmelden(QWidget* w);
@@ -97,7 +102,9 @@ class QtPlattform : public QObject, public Plattform {
   QtAnwendung* app_ = nullptr;
   std::set<Abgleichbar*> vorgemerkt_;
   std::set<QtFensterPeer*> zuOrdnen_;
+  std::vector<QtFensterPeer*> nachVorn_;
   bool abgleichGeplant_ = false;
+  int plaetze_ = 0;
   std::unordered_map<QObject*, QtElementPeer*> elemente_;
   std::unordered_map<QObject*, QtFensterPeer*> fenster_;
   std::map<MenuItem*, QMenu*> menues_;
