@@ -31,7 +31,13 @@ int HauptF::YesNoAbfrage(const std::string& frage) { return plattform::plattform
 void HauptF::Menuewahl(int k) {
   SetzeKennungAuf(k);
   const Befehlsart* art = Befehlsart::Zu(k);
-  if (art && art->Hat(Befehlsart::Sofort)) FiguratAktionSingle("", "", "", "", k);
+  if (art && art->Hat(Befehlsart::Sofort)) {
+    FiguratAktionSingle("", "", "", "", k);
+    return;
+  }
+  // The input is made here; chosen in the graphics window, which the menu
+  // serves too, it would go into a window behind it.
+  NachVorn();
 }
 
 bool HauptF::_FileLaden_Action() { LadeFile(); return false; }

@@ -116,4 +116,24 @@ TEST_F(Fensterplatz, TheWindowsOpenInsideTheScreenAndStayUsable) {
   EXPECT_TRUE(frei.contains(Fenster(KoordFenster::Instanz())->frameGeometry()));
 }
 
+TEST_F(Fensterplatz, AnInputChosenInTheGraphicsWindowIsMadeInTheMainWindowInFront) {
+  QMainWindow* haupt = Fenster(HauptF::Instanz());
+  QMainWindow* grafik = Fenster(GrafikFenster::Instanz());
+  struct Fall {
+    Qt::Key taste;  // with Ctrl
+    QMainWindow* aktiv;
+  };
+  // "Zeichne" asks for its figure, a line for its name and points; Ctrl+K
+  // runs the list and takes no input.
+  for (const Fall& fall : {Fall{Qt::Key_G, haupt}, Fall{Qt::Key_2, haupt}, Fall{Qt::Key_K, grafik}}) {
+    grafik->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(grafik));
+    QTest::keyClick(grafik, fall.taste, Qt::ControlModifier);
+    P().Abgleichen();
+    QTest::qWait(20);
+    EXPECT_EQ(QApplication::activeWindow(), fall.aktiv) << fall.taste;
+  }
+  EXPECT_EQ(HauptF::Instanz().AktuelleKennung, 0) << "the list run last clears the bar";
+}
+
 }  // namespace

@@ -66,8 +66,10 @@ TEST_F(Menuebefehle, ItemsThatChooseAnInputKind) {
                                             {"FileHInweis", 45},
                                             {"grafischeDarstellungZeichne", 48},
                                             {"RadiereItem", 49}}) {
+    const int vorn = h().VornAnforderungen();
     Menue(f.punkt);
     EXPECT_EQ(h().AktuelleKennung, f.kennung) << f.punkt;
+    EXPECT_EQ(h().VornAnforderungen(), vorn + 1) << f.punkt << ": the main window, where the input goes, comes in front";
   }
   // Choosing records nothing, also for drawing and erasing one figure.
   EXPECT_TRUE(Befehle().empty());
@@ -87,9 +89,11 @@ TEST_F(Menuebefehle, DrawingItemsRunAtOnce) {
                                             {"AlleStreckenRadieren", 53, "Radiere alle Strecken aus "},
                                             {"AllesRadieren", 54, "Radiere alles aus "},
                                             {"AllesZeichnen", 55, "Zeichne alles "}}) {
+    const int vorn = h().VornAnforderungen();
     Menue(f.punkt);
     EXPECT_EQ(h().AktuelleKennung, f.kennung) << f.punkt;
     EXPECT_EQ(Saetze().back(), f.satz);
+    EXPECT_EQ(h().VornAnforderungen(), vorn) << f.punkt << ": the picture stays in front";
   }
   EXPECT_EQ(Befehle().size(), 9u);
   // The bar of the kind chosen before stays.
