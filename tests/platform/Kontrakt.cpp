@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QDropEvent>
 #include <QDialogButtonBox>
@@ -677,7 +678,9 @@ class Dateiordner {
  public:
   Dateiordner() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = "figurat_" + std::string(info->test_suite_name()) + "_" + info->name();
+    // The process as well: ctest runs some tests a second time side by side.
+    std::string name = "figurat_" + std::string(info->test_suite_name()) + "_" + info->name() + "_" +
+                       std::to_string(QCoreApplication::applicationPid());
     std::replace(name.begin(), name.end(), '/', '_');
     pfad_ = std::filesystem::temp_directory_path() / name;
     std::filesystem::remove_all(pfad_);
@@ -736,7 +739,7 @@ TEST_F(QtDateidialog, SpeaksGermanWhateverTheLocale) {
     return i.sibling(i.row(), spalte).data().toString();
   };
   // The folder is read in the background.
-  EXPECT_TRUE(QTest::qWaitFor([&] { return !zelle("gross.txt", 1).isEmpty(); }));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !zelle("gross.txt", 1).isEmpty() && !zelle("klein.txt", 1).isEmpty(); }));
   EXPECT_EQ(zelle("gross.txt", 1), "2,00 KiB");
   EXPECT_EQ(zelle("klein.txt", 1), "5 Bytes");
   // 31.12.24 23:59
