@@ -48,18 +48,19 @@ void OrdnerSichern(const fs::path& ziel) {
 }  // namespace
 
 Dateien::Lesen Dateien::Lese(const std::string& pfad, std::string& text) const {
-  const int d = ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC);
+  // Without waiting: a pipe without a writer would hold the open for good.
+  const int d = ::open(pfad.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (d < 0) return Lesen::Unlesbar;
   struct stat info {};
   std::string inhalt;
   Lesen ergebnis = Lesen::Gelesen;
-  if (::fstat(d, &info) != 0) {
+  if (::fstat(d, &info) != 0 || !S_ISREG(info.st_mode)) {
     ergebnis = Lesen::Unlesbar;
-  } else if (S_ISREG(info.st_mode) && static_cast<std::uintmax_t>(info.st_size) > hoechstgroesse_) {
+  } else if (static_cast<std::uintmax_t>(info.st_size) > hoechstgroesse_) {
     ergebnis = Lesen::ZuGross;
   } else {
-    if (S_ISREG(info.st_mode)) inhalt.reserve(static_cast<std::size_t>(info.st_size));
-    // One byte beyond the limit tells a file that does not end, or one that grew, from one that fits.
+    inhalt.reserve(static_cast<std::size_t>(info.st_size));
+    // One byte beyond the limit tells a file that grew from one that fits.
     char puffer[1 << 16];
     while (ergebnis == Lesen::Gelesen) {
       const std::size_t frei = hoechstgroesse_ + 1 - inhalt.size();

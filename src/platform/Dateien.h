@@ -7,9 +7,10 @@ namespace plattform {
 
 // Whole text files on disk. A file is written beside its target and put in
 // its place only when it is complete, so a failed write leaves the old file as
-// it was; a file is read only up to a size limit, so that an endless one (a
-// device, a pipe) cannot fill the memory. A test puts in a service of its own
-// to make writes fail part-way or to lower the limit.
+// it was. Only a regular file is read, so that a pipe or a device is refused
+// at once instead of waiting for a writer or never ending, and only up to a
+// size limit, so that a huge one cannot fill the memory. A test puts in a
+// service of its own to make writes fail part-way or to lower the limit.
 class Dateien {
  public:
   static constexpr std::size_t Standardgrenze = std::size_t{256} << 20;

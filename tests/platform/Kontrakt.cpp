@@ -26,6 +26,8 @@
 #include <fstream>
 #include <random>
 
+#include <sys/stat.h>
+
 #include "platform/Zahltext.h"
 #include "platform/Zeichenflaeche.h"
 #include "platform/qt/Listenansicht.h"
@@ -785,11 +787,25 @@ TEST_P(Kontrakt, AFileIsReadOnlyUpToTheLimit) {
       EXPECT_EQ(text, "unberührt");
     }
   }
-  // A file that never ends.
-  std::string text = "unberührt";
-  EXPECT_EQ(P().Dateidienst().Lese("/dev/zero", text), Dateien::Lesen::ZuGross);
-  EXPECT_EQ(text, "unberührt");
   EXPECT_EQ(Dateien().Hoechstgroesse(), std::size_t{256} << 20);
+}
+
+TEST_P(Kontrakt, OnlyARegularFileIsReadAndWithoutWaiting) {
+  namespace fs = std::filesystem;
+  const Dateiordner ordner;
+  const std::string rohr = ordner / "rohr";
+  ASSERT_EQ(::mkfifo(rohr.c_str(), 0600), 0);
+  fs::create_symlink("rohr", ordner / "verweis");
+  fs::create_directory(ordner / "ordner");
+  for (const std::string& pfad : {rohr, ordner / "verweis", ordner / "ordner", std::string("/dev/zero"),
+                                  std::string("/dev/null")}) {
+    std::string text = "unberührt";
+    Dateien::Lesen ergebnis = Dateien::Lesen::Gelesen;
+    const auto dauer = OhneWarten(rohr, [&] { ergebnis = P().Dateidienst().Lese(pfad, text); });
+    EXPECT_LT(dauer, std::chrono::seconds(3)) << pfad;
+    EXPECT_EQ(ergebnis, Dateien::Lesen::Unlesbar) << pfad;
+    EXPECT_EQ(text, "unberührt") << pfad;
+  }
 }
 
 TEST(Zahltext, StrWritesPlainShortestDecimals) {
