@@ -84,8 +84,12 @@ bool Dateien::Schreibe(const std::string& pfad, const std::string& text) {
   if (!ziel) return false;
   struct stat alt {};
   const bool gab = ::stat(ziel->c_str(), &alt) == 0;
-  // A device or a folder is not replaced by a file.
-  if (gab && !S_ISREG(alt.st_mode)) return false;
+  // A device or a folder is not replaced by a file. Nor is a file that may
+  // not be written, though the folder would let the rename replace it; one
+  // that has no write bit at all counts as protected for root as well.
+  if (gab && (!S_ISREG(alt.st_mode) || ::faccessat(AT_FDCWD, ziel->c_str(), W_OK, AT_EACCESS) != 0 ||
+              (alt.st_mode & 0222) == 0))
+    return false;
 
   fs::path neu;
   const int d = NeueDateiDaneben(*ziel, neu);

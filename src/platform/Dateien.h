@@ -20,8 +20,9 @@ class Dateien {
   enum class Lesen { Gelesen, Unlesbar, ZuGross };
   // The whole file into text, which is changed only when it was read.
   Lesen Lese(const std::string& pfad, std::string& text) const;
-  // False when the text could not be written whole; the old file then stays
-  // exactly as it was. A link is followed: the file it names is replaced.
+  // False when the text could not be written whole, or when the file is there
+  // and may not be written; the old file then stays exactly as it was. A link
+  // is followed: the file it names is replaced.
   bool Schreibe(const std::string& pfad, const std::string& text);
   // The largest file that is read, in bytes.
   std::size_t Hoechstgroesse() const { return hoechstgroesse_; }

@@ -243,6 +243,14 @@ TEST_F(Befehlsdatei, AFileThatCannotBeWritten) {
   Skript().WaehleDatei(ordner_.string());  // a folder
   EXPECT_FALSE(h().SpeichereProtokoll());
   EXPECT_EQ(Meldungen(), V{"Die Datei konnte nicht gespeichert werden"});
+  // A master copy that no one may write, in a folder that may be written.
+  const std::string vorlage = Datei("<1>    Zeichne alles \r\n", "vorlage.txt");
+  std::filesystem::permissions(vorlage, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                                            std::filesystem::perms::others_read);
+  Skript().WaehleDatei(vorlage);
+  EXPECT_FALSE(h().SpeichereProtokoll());
+  EXPECT_EQ(Meldungen(), V{"Die Datei konnte nicht gespeichert werden"});
+  EXPECT_EQ(Lies(vorlage), "<1>    Zeichne alles \r\n");
   Skript().WaehleDatei(std::nullopt);
   EXPECT_FALSE(h().SpeichereProtokoll());
   EXPECT_EQ(h().Protokoll, drei);

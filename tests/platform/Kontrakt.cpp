@@ -808,6 +808,26 @@ TEST_P(Kontrakt, OnlyARegularFileIsReadAndWithoutWaiting) {
   }
 }
 
+TEST_P(Kontrakt, AFileNoOneMayWriteIsNotReplaced) {
+  namespace fs = std::filesystem;
+  const Dateiordner ordner;
+  const std::string pfad = ordner / "vorlage.txt";
+  ASSERT_TRUE(P().Dateidienst().Schreibe(pfad, "alt"));
+  const fs::perms lesbar = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+  fs::permissions(pfad, lesbar);
+  fs::create_symlink("vorlage.txt", ordner / "verweis.txt");
+  // Though the folder may be written, and whoever runs the tests.
+  for (const std::string& ziel : {pfad, ordner / "verweis.txt"}) {
+    EXPECT_FALSE(P().Dateidienst().Schreibe(ziel, "neu")) << ziel;
+    EXPECT_EQ(Gelesen(P().Dateidienst(), pfad), "alt");
+    EXPECT_EQ(fs::status(pfad).permissions(), lesbar);
+    EXPECT_EQ(ordner.Namen(), (std::vector<std::string>{"verweis.txt", "vorlage.txt"}));
+  }
+  fs::permissions(pfad, fs::perms::owner_write, fs::perm_options::add);
+  EXPECT_TRUE(P().Dateidienst().Schreibe(pfad, "neu"));
+  EXPECT_EQ(Gelesen(P().Dateidienst(), pfad), "neu");
+}
+
 TEST(Zahltext, StrWritesPlainShortestDecimals) {
   struct Fall { double x; const char* text; };
   for (Fall f : std::initializer_list<Fall>{{0.0, "0"}, {-0.0, "0"}, {1.0, "1"}, {30.0, "30"}, {-2.5, "-2.5"},
