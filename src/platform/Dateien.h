@@ -24,6 +24,11 @@ class Dateien {
   // and may not be written; the old file then stays exactly as it was. A link
   // is followed: the file it names is replaced.
   bool Schreibe(const std::string& pfad, const std::string& text);
+  // The hidden file beside the target in which process prozess, at its try
+  // nummer, writes the file named zielname: short whatever the target's name,
+  // and telling whose it is, so that the next write of that file removes what
+  // a killed one left.
+  static std::string Zwischenname(const std::string& zielname, long prozess, int nummer);
   // The largest file that is read, in bytes.
   std::size_t Hoechstgroesse() const { return hoechstgroesse_; }
 

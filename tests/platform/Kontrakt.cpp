@@ -27,6 +27,8 @@
 #include <random>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "platform/Zahltext.h"
 #include "platform/Zeichenflaeche.h"
@@ -826,6 +828,50 @@ TEST_P(Kontrakt, AFileNoOneMayWriteIsNotReplaced) {
   fs::permissions(pfad, fs::perms::owner_write, fs::perm_options::add);
   EXPECT_TRUE(P().Dateidienst().Schreibe(pfad, "neu"));
   EXPECT_EQ(Gelesen(P().Dateidienst(), pfad), "neu");
+}
+
+// The number of a process that has ended.
+pid_t BeendeterProzess() {
+  const pid_t kind = ::fork();
+  if (kind == 0) ::_exit(0);
+  ::waitpid(kind, nullptr, 0);
+  return kind;
+}
+
+TEST_P(Kontrakt, ALongNameIsWrittenAndWhatAKilledWriteLeftIsRemoved) {
+  namespace fs = std::filesystem;
+  const Dateiordner ordner;
+  const std::string name = std::string(251, 'a') + ".txt";  // as long as a name may be
+  ASSERT_TRUE(P().Dateidienst().Schreibe(ordner / name, "alt"));
+  EXPECT_EQ(Gelesen(P().Dateidienst(), ordner / name), "alt");
+  EXPECT_EQ(ordner.Namen(), std::vector<std::string>{name});
+
+  // What writes of this file left, killed part-way: in a process that is gone,
+  // or in one of the same number as this one.
+  const pid_t tot = BeendeterProzess();
+  for (const std::string& rest : {Dateien::Zwischenname(name, tot, 0), Dateien::Zwischenname(name, ::getpid(), 5)})
+    std::ofstream(ordner / rest) << "<1>    halb";
+  // Not such leftovers.
+  const std::vector<std::string> fremd = {
+      Dateien::Zwischenname(name, ::getppid(), 0),  // a write still running
+      Dateien::Zwischenname("b.txt", tot, 0),       // of another file
+      Dateien::Zwischenname(name, tot, 0) + "x",
+      Dateien::Zwischenname(name, tot, 0).substr(1),
+      Dateien::Zwischenname(name, tot, 1),  // a folder
+      Dateien::Zwischenname(name, tot, 2),  // a link
+      "b.txt"};
+  for (std::size_t i = 0; i < 4; ++i) std::ofstream(ordner / fremd[i]) << "fremd";
+  fs::create_directory(ordner / fremd[4]);
+  fs::create_symlink("b.txt", ordner / fremd[5]);
+  std::ofstream(ordner / "b.txt") << "fremd";
+
+  ASSERT_TRUE(P().Dateidienst().Schreibe(ordner / name, "neu"));
+  EXPECT_EQ(Gelesen(P().Dateidienst(), ordner / name), "neu");
+  std::vector<std::string> bleiben = fremd;
+  bleiben.push_back(name);
+  std::sort(bleiben.begin(), bleiben.end());
+  EXPECT_EQ(ordner.Namen(), bleiben);
+  EXPECT_EQ(Gelesen(P().Dateidienst(), ordner / "b.txt"), "fremd");
 }
 
 TEST(Zahltext, StrWritesPlainShortestDecimals) {
