@@ -26,6 +26,10 @@
 #include <fstream>
 #include <random>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "platform/Zahltext.h"
 #include "platform/Zeichenflaeche.h"
 #include "platform/qt/Listenansicht.h"
@@ -785,11 +789,89 @@ TEST_P(Kontrakt, AFileIsReadOnlyUpToTheLimit) {
       EXPECT_EQ(text, "unberührt");
     }
   }
-  // A file that never ends.
-  std::string text = "unberührt";
-  EXPECT_EQ(P().Dateidienst().Lese("/dev/zero", text), Dateien::Lesen::ZuGross);
-  EXPECT_EQ(text, "unberührt");
   EXPECT_EQ(Dateien().Hoechstgroesse(), std::size_t{256} << 20);
+}
+
+TEST_P(Kontrakt, OnlyARegularFileIsReadAndWithoutWaiting) {
+  namespace fs = std::filesystem;
+  const Dateiordner ordner;
+  const std::string rohr = ordner / "rohr";
+  ASSERT_EQ(::mkfifo(rohr.c_str(), 0600), 0);
+  fs::create_symlink("rohr", ordner / "verweis");
+  fs::create_directory(ordner / "ordner");
+  for (const std::string& pfad : {rohr, ordner / "verweis", ordner / "ordner", std::string("/dev/zero"),
+                                  std::string("/dev/null")}) {
+    std::string text = "unberührt";
+    Dateien::Lesen ergebnis = Dateien::Lesen::Gelesen;
+    const auto dauer = OhneWarten(rohr, [&] { ergebnis = P().Dateidienst().Lese(pfad, text); });
+    EXPECT_LT(dauer, std::chrono::seconds(3)) << pfad;
+    EXPECT_EQ(ergebnis, Dateien::Lesen::Unlesbar) << pfad;
+    EXPECT_EQ(text, "unberührt") << pfad;
+  }
+}
+
+TEST_P(Kontrakt, AFileNoOneMayWriteIsNotReplaced) {
+  namespace fs = std::filesystem;
+  const Dateiordner ordner;
+  const std::string pfad = ordner / "vorlage.txt";
+  ASSERT_TRUE(P().Dateidienst().Schreibe(pfad, "alt"));
+  const fs::perms lesbar = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+  fs::permissions(pfad, lesbar);
+  fs::create_symlink("vorlage.txt", ordner / "verweis.txt");
+  // Though the folder may be written, and whoever runs the tests.
+  for (const std::string& ziel : {pfad, ordner / "verweis.txt"}) {
+    EXPECT_FALSE(P().Dateidienst().Schreibe(ziel, "neu")) << ziel;
+    EXPECT_EQ(Gelesen(P().Dateidienst(), pfad), "alt");
+    EXPECT_EQ(fs::status(pfad).permissions(), lesbar);
+    EXPECT_EQ(ordner.Namen(), (std::vector<std::string>{"verweis.txt", "vorlage.txt"}));
+  }
+  fs::permissions(pfad, fs::perms::owner_write, fs::perm_options::add);
+  EXPECT_TRUE(P().Dateidienst().Schreibe(pfad, "neu"));
+  EXPECT_EQ(Gelesen(P().Dateidienst(), pfad), "neu");
+}
+
+// The number of a process that has ended.
+pid_t BeendeterProzess() {
+  const pid_t kind = ::fork();
+  if (kind == 0) ::_exit(0);
+  ::waitpid(kind, nullptr, 0);
+  return kind;
+}
+
+TEST_P(Kontrakt, ALongNameIsWrittenAndWhatAKilledWriteLeftIsRemoved) {
+  namespace fs = std::filesystem;
+  const Dateiordner ordner;
+  const std::string name = std::string(251, 'a') + ".txt";  // as long as a name may be
+  ASSERT_TRUE(P().Dateidienst().Schreibe(ordner / name, "alt"));
+  EXPECT_EQ(Gelesen(P().Dateidienst(), ordner / name), "alt");
+  EXPECT_EQ(ordner.Namen(), std::vector<std::string>{name});
+
+  // What writes of this file left, killed part-way: in a process that is gone,
+  // or in one of the same number as this one.
+  const pid_t tot = BeendeterProzess();
+  for (const std::string& rest : {Dateien::Zwischenname(name, tot, 0), Dateien::Zwischenname(name, ::getpid(), 5)})
+    std::ofstream(ordner / rest) << "<1>    halb";
+  // Not such leftovers.
+  const std::vector<std::string> fremd = {
+      Dateien::Zwischenname(name, ::getppid(), 0),  // a write still running
+      Dateien::Zwischenname("b.txt", tot, 0),       // of another file
+      Dateien::Zwischenname(name, tot, 0) + "x",
+      Dateien::Zwischenname(name, tot, 0).substr(1),
+      Dateien::Zwischenname(name, tot, 1),  // a folder
+      Dateien::Zwischenname(name, tot, 2),  // a link
+      "b.txt"};
+  for (std::size_t i = 0; i < 4; ++i) std::ofstream(ordner / fremd[i]) << "fremd";
+  fs::create_directory(ordner / fremd[4]);
+  fs::create_symlink("b.txt", ordner / fremd[5]);
+  std::ofstream(ordner / "b.txt") << "fremd";
+
+  ASSERT_TRUE(P().Dateidienst().Schreibe(ordner / name, "neu"));
+  EXPECT_EQ(Gelesen(P().Dateidienst(), ordner / name), "neu");
+  std::vector<std::string> bleiben = fremd;
+  bleiben.push_back(name);
+  std::sort(bleiben.begin(), bleiben.end());
+  EXPECT_EQ(ordner.Namen(), bleiben);
+  EXPECT_EQ(Gelesen(P().Dateidienst(), ordner / "b.txt"), "fremd");
 }
 
 TEST(Zahltext, StrWritesPlainShortestDecimals) {
