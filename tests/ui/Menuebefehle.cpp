@@ -90,11 +90,16 @@ TEST_F(Menuebefehle, DrawingItemsRunAtOnce) {
     Menue(f.punkt);
     EXPECT_EQ(h().AktuelleKennung, f.kennung) << f.punkt;
     EXPECT_EQ(Saetze().back(), f.satz);
+    // The bar shows the command now chosen, with no list of the kind before.
+    EXPECT_EQ(Schild("EingabeText") + " ", f.satz);
+    EXPECT_FALSE(Sichtbar("G1ListB") || Sichtbar("G2ListB") || Sichtbar("G3ListB") || Sichtbar("GnameF"));
+    EXPECT_EQ(Schild("durch2T") + Schild("undT"), "");
   }
   EXPECT_EQ(Befehle().size(), 9u);
-  // The bar of the kind chosen before stays.
-  EXPECT_EQ(Schild("EingabeText"), "wird definiert \xEF\xBB\xBF" "als Ebene durch");
-  EXPECT_TRUE(Sichtbar("G3ListB"));
+  // "Ausführen" records what the bar shows once more.
+  Klicke("TuEsButton");
+  EXPECT_EQ(Befehle().size(), 10u);
+  EXPECT_EQ(Saetze().back(), "Zeichne alles ");
 }
 
 TEST_F(Menuebefehle, DeletingEverythingAsksFirst) {
