@@ -18,6 +18,7 @@
 #include <QScrollBar>
 #include <QSlider>
 #include <QTest>
+#include <QTimer>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cstdint>
@@ -258,6 +259,27 @@ class Kontrakt : public PlattformTest, public ::testing::WithParamInterface<Plat
       F().BenutzerTaste("\x1f");
       p.BenutzerWaehlt(p.ListIndex() + 1);
     }
+  }
+  // A question answered with Return or Escape: on Qt by the key, pressed on
+  // whatever has the focus in the box the program's dialog service shows.
+  int Antwort(int (Dialoge::*frage)(const std::string&), Qt::Key taste) {
+    if (!IstQt()) {
+      taste == Qt::Key_Return ? Skript().DrueckeReturn() : Skript().DrueckeEscape();
+      const int antwort = (Skript().*frage)("Sicher?");
+      Meldungen();
+      return antwort;
+    }
+    const auto dienst = qt::QtDialogdienst();
+    bool gedrueckt = false;
+    QTimer::singleShot(0, [&] {
+      QWidget* box = QApplication::activeModalWidget();
+      if (!box) return;
+      QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : box, taste);
+      gedrueckt = true;
+    });
+    const int antwort = (*dienst.*frage)("Sicher?");
+    EXPECT_TRUE(gedrueckt);
+    return antwort;
   }
 
   Probefenster* f_ = nullptr;
@@ -612,6 +634,14 @@ TEST_P(Kontrakt, DialogsAnswerThroughTheScript) {
   EXPECT_EQ(P().Dialogdienst().DateiOeffnen(), std::optional<std::string>("/tmp/x.txt"));
   EXPECT_EQ(P().Dialogdienst().DateiSpeichern("FiguratDaten", "text"), std::nullopt);
   EXPECT_EQ(Meldungen(), (std::vector<std::string>{"Hallo", "Frage?", "Sicher?"}));
+}
+
+TEST_P(Kontrakt, ReturnGivesAQuestionsDefaultAndEscapeCancels) {
+  // OK and Cancel ask before something is lost: only OK itself says OK.
+  EXPECT_EQ(Antwort(&Dialoge::FrageOkAbbrechen, Qt::Key_Return), 2);
+  EXPECT_EQ(Antwort(&Dialoge::FrageOkAbbrechen, Qt::Key_Escape), 2);
+  EXPECT_EQ(Antwort(&Dialoge::FrageJaNeinAbbrechen, Qt::Key_Return), 6);
+  EXPECT_EQ(Antwort(&Dialoge::FrageJaNeinAbbrechen, Qt::Key_Escape), 2);
 }
 
 TEST_P(Kontrakt, ClipboardKeepsTheProgramsText) {

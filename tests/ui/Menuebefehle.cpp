@@ -105,11 +105,16 @@ TEST_F(Menuebefehle, DrawingItemsRunAtOnce) {
 TEST_F(Menuebefehle, DeletingEverythingAsksFirst) {
   Beispiel();
   const auto vorher = Saetze();
+  // Cancel, and a reflex Return or Escape, keep the lesson.
   Skript().Antworte(2);
-  Menue("NeuItem");
-  EXPECT_EQ(Meldungen(), std::vector<std::string>{"Nach Drücken von 'ok' wird alles gelöscht!"});
-  EXPECT_EQ(Saetze(), vorher);
-  EXPECT_EQ(Figurennamen(), (std::vector<std::string>{"O", "A", "B", "g"}));
+  Skript().DrueckeReturn();
+  Skript().DrueckeEscape();
+  for (int i = 0; i < 3; ++i) {
+    Menue("NeuItem");
+    EXPECT_EQ(Meldungen(), std::vector<std::string>{"Nach Drücken von 'ok' wird alles gelöscht!"});
+    EXPECT_EQ(Saetze(), vorher);
+    EXPECT_EQ(Figurennamen(), (std::vector<std::string>{"O", "A", "B", "g"}));
+  }
 
   Skript().Antworte(1);
   Menue("NeuItem");
