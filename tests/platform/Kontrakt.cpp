@@ -157,8 +157,9 @@ class Kontrakt : public PlattformTest, public ::testing::WithParamInterface<Plat
     } else {
       auto& f = F().Element<EditFeld>(feld);
       F().BenutzerFokus(&f);
+      // A key typed replaces the text that is selected.
       for (char c : text)
-        if (!F().BenutzerTaste(std::string(1, c))) f.BenutzerSetztText(f.Text() + c);
+        if (!F().BenutzerTaste(std::string(1, c))) f.BenutzerSetztText((f.AllesMarkiert() ? "" : f.Text()) + c);
     }
   }
   void Return(const char* feld) {
@@ -564,6 +565,32 @@ TEST_P(Kontrakt, TypingKeysAndReturn) {
   Return("Frei");
   EXPECT_EQ(F().Element<EditFeld>("Frei").Text(), "x");
   EXPECT_EQ(Protokoll(), (std::vector<std::string>{"Fenster.KeyDown x", "Fenster.KeyDown \r"}));
+}
+
+TEST_P(Kontrakt, AWholeTextSelectedIsReplacedByTheNextKey) {
+  auto& frei = F().Element<EditFeld>("Frei");
+  frei.SetzeText("12345");
+  frei.SetFocus();
+  frei.MarkiereAlles();
+  P().Abgleichen();
+  if (IstQt()) {
+    auto* l = W<QLineEdit>("Frei");
+    EXPECT_EQ(l->selectedText(), "12345");
+    EXPECT_EQ(l->cursorPosition(), 0) << "the beginning shown";
+  }
+  EXPECT_TRUE(frei.AllesMarkiert());
+  Tippe("Frei", "9");
+  EXPECT_EQ(frei.Text(), "9");
+  EXPECT_FALSE(frei.AllesMarkiert());
+  Tippe("Frei", "8");
+  EXPECT_EQ(frei.Text(), "98");
+  // A new text from the program is not selected.
+  frei.MarkiereAlles();
+  frei.SetzeText("7");
+  P().Abgleichen();
+  EXPECT_FALSE(frei.AllesMarkiert());
+  if (IstQt()) EXPECT_FALSE(W<QLineEdit>("Frei")->hasSelectedText());
+  Protokoll();
 }
 
 TEST_P(Kontrakt, ListSelectionDoubleClickAndDrag) {

@@ -79,6 +79,26 @@ TEST_F(Aenderungsdialoge, Layouts) {
   EXPECT_EQ(G().Element<plattform::StatischerText>("StaticText3").Text(), "z =");
 }
 
+TEST_F(Aenderungsdialoge, EveryOpeningSelectsTheFirstFieldsNumber) {
+  for (const char* figur : {"A", "E"}) {
+    SCOPED_TRACE(figur);
+    Aenderungsdialog& d = figur == std::string("A") ? static_cast<Aenderungsdialog&>(K()) : G();
+    EditFeld& x = d.Element<EditFeld>("xF");
+    Oeffne(figur);
+    EXPECT_TRUE(x.HatFokus());
+    EXPECT_TRUE(x.AllesMarkiert());
+    // The focus and the number changed by the user: opened again, the first field has both back.
+    d.BenutzerFokus(&d.Element<EditFeld>("zF"));
+    x.BenutzerSetztText("9");
+    EXPECT_FALSE(x.AllesMarkiert());
+    Oeffne(figur);
+    EXPECT_TRUE(x.HatFokus());
+    EXPECT_TRUE(x.AllesMarkiert());
+    EXPECT_EQ(x.Text(), "1");
+    d.AbbrechB_Action();
+  }
+}
+
 TEST_F(Aenderungsdialoge, CancelLeavesEverything) {
   const auto saetze = Saetze();
   Oeffne("S");
