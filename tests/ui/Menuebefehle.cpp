@@ -111,6 +111,8 @@ TEST_F(Menuebefehle, DeletingEverythingAsksFirst) {
   Skript().DrueckeEscape();
   for (int i = 0; i < 3; ++i) {
     Menue("NeuItem");
+    ASSERT_FALSE(Skript().Gezeigt().empty());
+    EXPECT_EQ(Skript().Gezeigt().back().vorgabe, 2) << "Abbrechen is the default button";
     EXPECT_EQ(Meldungen(), std::vector<std::string>{"Nach Drücken von 'ok' wird alles gelöscht!"});
     EXPECT_EQ(Saetze(), vorher);
     EXPECT_EQ(Figurennamen(), (std::vector<std::string>{"O", "A", "B", "g"}));
