@@ -22,14 +22,10 @@ bool Befehlsteil::SpeichereProtokoll() {
     p.MsgBox("Die Datei konnte nicht gespeichert werden");
     return false;
   }
-  MenuleisteLeeren(1);
-  MenuleisteLeeren(2);
   return true;
 }
 
 void Befehlsteil::LadeFile() {
-  MenuleisteLeeren(1);
-  MenuleisteLeeren(2);
   AlleFiguratLoeschen();
   ErzeugeUrsprung();
   InfoFenster.clear();

@@ -94,6 +94,7 @@ void EditFeld::Anwenden(const Eigenschaften& e) {
 
 void EditFeld::SetzeText(std::string_view text) {
   if (text_ == text) return;
+  allesMarkiert_ = false;
   if (!text.ends_with(std::string_view(text_).substr(text_.size() - gleichesEnde_))) gleichesEnde_ = 0;
   // A longer text gets an eighth more room than it needs, not twice the old:
   // the next line put in front still fits.
@@ -120,7 +121,14 @@ void EditFeld::SetFocus() { Besitzer().SetzeFokus(this); }
 
 bool EditFeld::HatFokus() const { return Besitzer().Fokus() == this; }
 
+void EditFeld::MarkiereAlles() {
+  allesMarkiert_ = true;
+  ++markierungen_;
+  Geaendert();
+}
+
 void EditFeld::BenutzerSetztText(std::string text) {
+  allesMarkiert_ = false;
   text_ = std::move(text);
   gleichesEnde_ = 0;
 }
@@ -132,6 +140,7 @@ bool EditFeld::BenutzerTaste(const std::string& taste) {
 }
 
 void EditFeld::BenutzerLaesstFallen(const std::string& text) {
+  allesMarkiert_ = false;
   text_ = text;
   gleichesEnde_ = 0;
   Geaendert();

@@ -189,6 +189,13 @@ class EditFeld : public Steuerelement {
   void SetzeMultiLine(bool mehrzeilig);
   void SetFocus();
   bool HatFokus() const;
+  // A single-line field's whole text selected, as where the focus arrives by
+  // Tab: what is typed next replaces it. A new text or the user's typing
+  // ends the selection.
+  void MarkiereAlles();
+  bool AllesMarkiert() const { return allesMarkiert_; }
+  // For the backend: how often the selection was asked for, each applied once.
+  unsigned Markierungen() const { return markierungen_; }
 
   // The user's side.
   void BenutzerSetztText(std::string text);  // typing, pasting, dropping
@@ -206,6 +213,8 @@ class EditFeld : public Steuerelement {
   std::size_t gleichesEnde_ = 0;
   bool readOnly_ = false;
   bool multiLine_ = false;
+  bool allesMarkiert_ = false;
+  unsigned markierungen_ = 0;
 };
 
 class StatischerText : public Steuerelement {

@@ -56,7 +56,7 @@ TEST_F(Befehlsdatei, SavedAndLoadedAfterARestart) {
   h().Element<plattform::ListBox>("G1ListB").SetzeVisible(true);
   EXPECT_TRUE(h().SpeichereProtokoll());
   EXPECT_EQ(Lies((ordner_ / "neu.txt").string()), drei + "\n");
-  EXPECT_FALSE(h().Finde("G1ListB")->Visible()) << "saving clears the input bars";
+  EXPECT_TRUE(h().Finde("G1ListB")->Visible()) << "saving leaves the input bar as it is";
   const auto gezeigt = Skript().Gezeigt();
   ASSERT_FALSE(gezeigt.empty());
   EXPECT_EQ(gezeigt.back().text, "FiguratDaten");

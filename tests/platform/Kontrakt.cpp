@@ -18,6 +18,7 @@
 #include <QScrollBar>
 #include <QSlider>
 #include <QTest>
+#include <QTimer>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cstdint>
@@ -160,8 +161,9 @@ class Kontrakt : public PlattformTest, public ::testing::WithParamInterface<Plat
     } else {
       auto& f = F().Element<EditFeld>(feld);
       F().BenutzerFokus(&f);
+      // A key typed replaces the text that is selected.
       for (char c : text)
-        if (!F().BenutzerTaste(std::string(1, c))) f.BenutzerSetztText(f.Text() + c);
+        if (!F().BenutzerTaste(std::string(1, c))) f.BenutzerSetztText((f.AllesMarkiert() ? "" : f.Text()) + c);
     }
   }
   void Return(const char* feld) {
@@ -262,6 +264,27 @@ class Kontrakt : public PlattformTest, public ::testing::WithParamInterface<Plat
       F().BenutzerTaste("\x1f");
       p.BenutzerWaehlt(p.ListIndex() + 1);
     }
+  }
+  // A question answered with Return or Escape: on Qt by the key, pressed on
+  // whatever has the focus in the box the program's dialog service shows.
+  int Antwort(int (Dialoge::*frage)(const std::string&), Qt::Key taste) {
+    if (!IstQt()) {
+      taste == Qt::Key_Return ? Skript().DrueckeReturn() : Skript().DrueckeEscape();
+      const int antwort = (Skript().*frage)("Sicher?");
+      Meldungen();
+      return antwort;
+    }
+    const auto dienst = qt::QtDialogdienst();
+    bool gedrueckt = false;
+    QTimer::singleShot(0, [&] {
+      QWidget* box = QApplication::activeModalWidget();
+      if (!box) return;
+      QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : box, taste);
+      gedrueckt = true;
+    });
+    const int antwort = (*dienst.*frage)("Sicher?");
+    EXPECT_TRUE(gedrueckt);
+    return antwort;
   }
 
   Probefenster* f_ = nullptr;
@@ -548,6 +571,32 @@ TEST_P(Kontrakt, TypingKeysAndReturn) {
   EXPECT_EQ(Protokoll(), (std::vector<std::string>{"Fenster.KeyDown x", "Fenster.KeyDown \r"}));
 }
 
+TEST_P(Kontrakt, AWholeTextSelectedIsReplacedByTheNextKey) {
+  auto& frei = F().Element<EditFeld>("Frei");
+  frei.SetzeText("12345");
+  frei.SetFocus();
+  frei.MarkiereAlles();
+  P().Abgleichen();
+  if (IstQt()) {
+    auto* l = W<QLineEdit>("Frei");
+    EXPECT_EQ(l->selectedText(), "12345");
+    EXPECT_EQ(l->cursorPosition(), 0) << "the beginning shown";
+  }
+  EXPECT_TRUE(frei.AllesMarkiert());
+  Tippe("Frei", "9");
+  EXPECT_EQ(frei.Text(), "9");
+  EXPECT_FALSE(frei.AllesMarkiert());
+  Tippe("Frei", "8");
+  EXPECT_EQ(frei.Text(), "98");
+  // A new text from the program is not selected.
+  frei.MarkiereAlles();
+  frei.SetzeText("7");
+  P().Abgleichen();
+  EXPECT_FALSE(frei.AllesMarkiert());
+  if (IstQt()) EXPECT_FALSE(W<QLineEdit>("Frei")->hasSelectedText());
+  Protokoll();
+}
+
 TEST_P(Kontrakt, ListSelectionDoubleClickAndDrag) {
   F().Element<ListBox>("Liste").SetzeInhalt("A\rB\rC\r");
   P().Abgleichen();
@@ -616,6 +665,14 @@ TEST_P(Kontrakt, DialogsAnswerThroughTheScript) {
   EXPECT_EQ(P().Dialogdienst().DateiOeffnen(), std::optional<std::string>("/tmp/x.txt"));
   EXPECT_EQ(P().Dialogdienst().DateiSpeichern("FiguratDaten", "text"), std::nullopt);
   EXPECT_EQ(Meldungen(), (std::vector<std::string>{"Hallo", "Frage?", "Sicher?"}));
+}
+
+TEST_P(Kontrakt, ReturnGivesAQuestionsDefaultAndEscapeCancels) {
+  // OK and Cancel ask before something is lost: only OK itself says OK.
+  EXPECT_EQ(Antwort(&Dialoge::FrageOkAbbrechen, Qt::Key_Return), 2);
+  EXPECT_EQ(Antwort(&Dialoge::FrageOkAbbrechen, Qt::Key_Escape), 2);
+  EXPECT_EQ(Antwort(&Dialoge::FrageJaNeinAbbrechen, Qt::Key_Return), 6);
+  EXPECT_EQ(Antwort(&Dialoge::FrageJaNeinAbbrechen, Qt::Key_Escape), 2);
 }
 
 TEST_P(Kontrakt, ClipboardKeepsTheProgramsText) {

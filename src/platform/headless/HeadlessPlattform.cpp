@@ -51,25 +51,20 @@ std::vector<Primitiv> AufzeichnendeZeichenflaeche::SeitLoeschen() const {
 
 void SkriptDialoge::MsgBox(const std::string& text) { gezeigt_.push_back({Box::Art::Ok, text}); }
 
-int SkriptDialoge::NaechsteAntwort(int sonst) {
+int SkriptDialoge::Frage(Box::Art art, const std::string& text, int vorgabe) {
+  gezeigt_.push_back({art, text, vorgabe});
   if (antworten_.empty()) {
     ohneAntwort_ = true;
-    return sonst;
+    return 2;
   }
-  int a = antworten_.front();
+  const int a = antworten_.front();
   antworten_.pop_front();
-  return a;
+  return a == mitReturn ? vorgabe : a;
 }
 
-int SkriptDialoge::FrageJaNeinAbbrechen(const std::string& text) {
-  gezeigt_.push_back({Box::Art::JaNeinAbbrechen, text});
-  return NaechsteAntwort(2);
-}
+int SkriptDialoge::FrageJaNeinAbbrechen(const std::string& text) { return Frage(Box::Art::JaNeinAbbrechen, text, 6); }
 
-int SkriptDialoge::FrageOkAbbrechen(const std::string& text) {
-  gezeigt_.push_back({Box::Art::OkAbbrechen, text});
-  return NaechsteAntwort(2);
-}
+int SkriptDialoge::FrageOkAbbrechen(const std::string& text) { return Frage(Box::Art::OkAbbrechen, text, 2); }
 
 std::optional<std::string> SkriptDialoge::NaechsteDatei() {
   if (dateien_.empty()) {

@@ -22,18 +22,27 @@ std::unique_ptr<QMessageBox> Meldungsbox(const std::string& text, QMessageBox::S
 
 namespace {
 
+// Runs a question box; Return presses the default button, which also has the
+// focus, and Escape, like closing the box, is Cancel.
+int Frage(const std::string& text, QMessageBox::StandardButtons knoepfe, QMessageBox::StandardButton vorgabe) {
+  auto box = Meldungsbox(text, knoepfe);
+  box->setDefaultButton(vorgabe);
+  box->setEscapeButton(QMessageBox::Cancel);
+  return box->exec();
+}
+
 class QtDialoge : public Dialoge {
  public:
   void MsgBox(const std::string& text) override { Meldungsbox(text, QMessageBox::Ok)->exec(); }
   int FrageJaNeinAbbrechen(const std::string& text) override {
-    switch (Meldungsbox(text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)->exec()) {
+    switch (Frage(text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes)) {
       case QMessageBox::Yes: return 6;
       case QMessageBox::No: return 7;
       default: return 2;
     }
   }
   int FrageOkAbbrechen(const std::string& text) override {
-    return Meldungsbox(text, QMessageBox::Ok | QMessageBox::Cancel)->exec() == QMessageBox::Ok ? 1 : 2;
+    return Frage(text, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel) == QMessageBox::Ok ? 1 : 2;
   }
   std::optional<std::string> DateiOeffnen() override {
     QString pfad = QFileDialog::getOpenFileName(nullptr);
@@ -77,6 +86,8 @@ std::string Tastentext(const QKeyEvent& k) {
 
 }  // namespace
 
+std::unique_ptr<Dialoge> QtDialogdienst() { return std::make_unique<QtDialoge>(); }
+
 QtPlattform::QtPlattform(int& argc, char** argv) { Einrichten(argc, argv); }
 
 QtPlattform::QtPlattform() { Einrichten(argc0, argv0); }
@@ -87,7 +98,7 @@ void QtPlattform::Einrichten(int& argc, char** argv) {
   if (!app_) throw std::logic_error("the Qt backend needs its own QtAnwendung");
   app_->backend = this;
   QApplication::setQuitOnLastWindowClosed(false);
-  SetzeDialoge(std::make_unique<QtDialoge>());
+  SetzeDialoge(QtDialogdienst());
 }
 
 QtAnwendung::QtAnwendung(int& argc, char** argv) : QApplication(argc, argv) {
