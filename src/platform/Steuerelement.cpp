@@ -215,18 +215,31 @@ void ListBox::Anwenden(const Eigenschaften& e) {
 void ListBox::SetzeInhalt(std::string_view text) {
   inhalt_.Setze(text);
   quelle_ = nullptr;
-  anzahl_ = static_cast<Zeilennr>(inhalt_.Zeilen());
-  listIndex_ = -1;
-  Rolle(oberste_);
-  Geaendert();
+  Gefuellt(static_cast<Zeilennr>(inhalt_.Zeilen()), false);
 }
 
 void ListBox::SetzeZeilen(Zeilennr anzahl, std::function<std::string(Zeilennr)> zeile) {
   inhalt_.Leeren();
   quelle_ = std::move(zeile);
+  Gefuellt(anzahl, false);
+}
+
+void ListBox::AendereZeilen(Zeilennr anzahl, std::function<std::string(Zeilennr)> zeile) {
+  inhalt_.Leeren();
+  quelle_ = std::move(zeile);
+  Gefuellt(anzahl, true);
+}
+
+void ListBox::Gefuellt(Zeilennr anzahl, bool amOrt) {
   anzahl_ = std::max<Zeilennr>(anzahl, 0);
   listIndex_ = -1;
-  Rolle(oberste_);
+  if (amOrt) {
+    Rolle(oberste_);
+  } else {
+    // New rows are seen from their beginning: a place in the old ones means nothing for them.
+    oberste_ = 0;
+    zuZeigen_ = -1;
+  }
   Geaendert();
 }
 

@@ -227,12 +227,16 @@ class ListBox : public Steuerelement {
  public:
   ListBox(std::string name, Fenster& f) : Steuerelement(Art::ListBox, std::move(name), f) {}
   // The whole content as one text, rows separated by CR; a last CR ends the
-  // last row. Fills fire no event and leave no row selected.
+  // last row. A fill shows the first row, fires no event and leaves no row
+  // selected.
   void SetzeInhalt(std::string_view text);
   // The content as the number of rows and the text of each, asked for only
   // when a row is read or shown; a list of every pair of points grows with
   // the square of their number. Like a fill otherwise.
   void SetzeZeilen(Zeilennr anzahl, std::function<std::string(Zeilennr)> zeile);
+  // The same list with rows added, taken out or changed: like SetzeZeilen,
+  // but the place in view stays as far as the rows reach.
+  void AendereZeilen(Zeilennr anzahl, std::function<std::string(Zeilennr)> zeile);
   std::vector<std::string> Zeilen() const;  // every row, in order
   Zeilennr ListCount() const { return anzahl_; }
   std::string Zeile(Zeilennr zeile) const;  // empty outside the rows
@@ -242,8 +246,7 @@ class ListBox : public Steuerelement {
   bool ZeilenZiehbar() const { return ziehbar_; }
   void SetzeZeilenZiehbar(bool ziehbar);
 
-  // The rows in view: ZeilenImBlick rows from ObersteZeile on. A fill keeps
-  // the place as far as the new rows reach.
+  // The rows in view: ZeilenImBlick rows from ObersteZeile on.
   Zeilennr ObersteZeile() const { return oberste_; }
   Zeilennr ZeilenImBlick() const;
   // Scrolls as little as needed to bring the row wholly into view.
@@ -266,6 +269,7 @@ class ListBox : public Steuerelement {
 
  private:
   void Rolle(Zeilennr oberste);
+  void Gefuellt(Zeilennr anzahl, bool amOrt);  // the rows are in place
   bool IstZeile(Zeilennr zeile) const { return zeile >= 0 && zeile < anzahl_; }
   Zeilentext inhalt_;  // a fill's text
   std::function<std::string(Zeilennr)> quelle_;  // instead of inhalt_, when set

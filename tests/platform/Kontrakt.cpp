@@ -413,13 +413,31 @@ TEST_P(Kontrakt, ListShowsTheRowsTheProgramAndTheUserScrollTo) {
   }
   Rad(-1);  // one notch towards the end: three rows
   EXPECT_EQ(liste.ObersteZeile(), 23);
-  // A refill keeps the place as far as the rows reach, and no selection.
+  // The same list changed keeps the place as far as its rows reach, and no selection.
   Waehle(24);
-  liste.SetzeInhalt(hundert);
+  auto zahl = [](Zeilennr i) { return std::to_string(i); };
+  liste.AendereZeilen(100, zahl);
   EXPECT_EQ(liste.ObersteZeile(), 23);
   EXPECT_EQ(liste.ListIndex(), -1);
-  liste.SetzeInhalt("A\rB\rC\r");
-  EXPECT_EQ(liste.ObersteZeile(), 0);
+  liste.AendereZeilen(25, zahl);
+  EXPECT_EQ(liste.ObersteZeile(), 25 - imBlick);
+  // New rows are shown from the first, from a text or from a function alike.
+  for (bool text : {true, false}) {
+    liste.AendereZeilen(100, zahl);
+    Rad(-2);
+    ASSERT_GT(liste.ObersteZeile(), 0);
+    if (text)
+      liste.SetzeInhalt(hundert);
+    else
+      liste.SetzeZeilen(100, zahl);
+    EXPECT_EQ(liste.ObersteZeile(), 0) << text;
+    if (IstQt()) {
+      P().Abgleichen();
+      EXPECT_EQ(L()->ErsteZeile(), 0) << text;
+      EXPECT_EQ(L()->verticalScrollBar()->value(), 0) << text;
+      EXPECT_EQ(L()->ZeileBei(Zeilenmitte(0)), 0) << text;
+    }
+  }
   EXPECT_EQ(Protokoll(), std::vector<std::string>{"Liste.Change 24"});
 }
 

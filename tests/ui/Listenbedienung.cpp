@@ -1,0 +1,45 @@
+// The lists on the real widgets: where a list filled anew starts, how the
+// keyboard focus shows, and what a dragged row carries.
+
+#include <QScrollBar>
+
+#include "platform/qt/Listenansicht.h"
+#include "ui/Unterricht.h"
+
+namespace {
+
+class Listenbedienung : public Unterricht {
+ protected:
+  // A lesson loaded from a file: a point of each name.
+  void Lade(const std::vector<std::string>& namen) {
+    std::string text;
+    for (std::size_t i = 0; i < namen.size(); ++i)
+      text += "<" + std::to_string(i + 1) + ">    " + namen[i] + " ist der Punkt mit dem Koordinatentripel: (" +
+              std::to_string(i + 1) + "|0|0) \r";
+    ASSERT_TRUE(P().Dateidienst().Schreibe(Datei(), text));
+    Skript().WaehleDatei(Datei());
+    Kuerzel(W("GnameF"), Qt::Key_O);
+    ASSERT_EQ(L("FiguratLB")->Anzahl(), static_cast<int>(namen.size()) + 1);
+  }
+};
+
+TEST_F(Listenbedienung, AnOperandListFilledAgainShowsItsFirstRow) {
+  Lade({"A", "B", "C", "D", "E", "F", "G", "H"});
+  Menue("GGeradePP");
+  // The same kind again, and another.
+  for (const char* art : {"GGeradePP", "GEbenePPP"}) {
+    SCOPED_TRACE(art);
+    auto* g1 = L("G1ListB");
+    ASSERT_LT(g1->ZeilenImBlick(), g1->Anzahl());
+    // The user drags the thumb to the end.
+    g1->verticalScrollBar()->setValue(g1->verticalScrollBar()->maximum());
+    ASSERT_FALSE(ImBlick("G1ListB", 0));
+    Menue(art);
+    EXPECT_EQ(g1->verticalScrollBar()->value(), 0);
+    EXPECT_TRUE(ImBlick("G1ListB", 0));
+    EXPECT_EQ(Text(g1, 0), "O");
+    EXPECT_EQ(Text(g1, 1), "A");
+  }
+}
+
+}  // namespace
