@@ -49,6 +49,11 @@ void Steuerelement::SetzeFett(bool fett) {
   Geaendert();
 }
 
+void Steuerelement::SetzeFestbreit(bool festbreit) {
+  festbreit_ = festbreit;
+  Geaendert();
+}
+
 void Steuerelement::SetzeHintergrund(std::optional<Farbe> farbe) {
   hintergrund_ = farbe;
   Geaendert();
@@ -70,6 +75,7 @@ void Steuerelement::Anwenden(const Eigenschaften& e) {
   SetzeVisible(!e.versteckt);
   if (e.schriftgroesse) SetzeSchriftgroesse(e.schriftgroesse);
   if (e.fett) SetzeFett(true);
+  if (e.festbreit) SetzeFestbreit(true);
   if (e.hintergrund) SetzeHintergrund(e.hintergrund);
   SetzeAusrichtung(e.ausrichtung);
 }

@@ -82,6 +82,7 @@ struct Eigenschaften {
   std::optional<Farbe> hintergrund = {};
   int schriftgroesse = 0;
   bool fett = false;
+  bool festbreit = false;
   Ausrichtung ausrichtung = Ausrichtung::Standard;
   bool versteckt = false;
   bool nurLesen = false;
@@ -134,6 +135,9 @@ class Steuerelement {
   void SetzeSchriftgroesse(int groesse);
   bool Fett() const { return fett_; }
   void SetzeFett(bool fett);
+  // A fixed-pitch face: rows padded with blanks line up as columns.
+  bool Festbreit() const { return festbreit_; }
+  void SetzeFestbreit(bool festbreit);
   const std::optional<Farbe>& Hintergrund() const { return hintergrund_; }
   void SetzeHintergrund(std::optional<Farbe> farbe);
   Ausrichtung TextAusrichtung() const { return ausrichtung_; }
@@ -165,6 +169,7 @@ class Steuerelement {
   bool enabled_ = true;
   int schriftgroesse_ = 0;
   bool fett_ = false;
+  bool festbreit_ = false;
   std::optional<Farbe> hintergrund_;
   Ausrichtung ausrichtung_ = Ausrichtung::Standard;
   std::map<std::string, Handler, std::less<>> handler_;

@@ -1,6 +1,7 @@
 // The lists on the real widgets: where a list filled anew starts, how the
 // keyboard focus shows, and what a dragged row carries.
 
+#include <QFontInfo>
 #include <QScrollBar>
 
 #include "platform/qt/Listenansicht.h"
@@ -39,6 +40,41 @@ TEST_F(Listenbedienung, AnOperandListFilledAgainShowsItsFirstRow) {
     EXPECT_TRUE(ImBlick("G1ListB", 0));
     EXPECT_EQ(Text(g1, 0), "O");
     EXPECT_EQ(Text(g1, 1), "A");
+  }
+}
+
+TEST_F(Listenbedienung, AListTabbedToMarksTheRowTheKeysStartFrom) {
+  Lade({"A", "B"});
+  Menue("GGeradePP");
+  auto* g1 = L("G1ListB");
+  auto bild = [g1](int zeile) { return g1->viewport()->grab(g1->Zeilenrechteck(zeile)).toImage(); };
+  const QImage erste = bild(0), zweite = bild(1);
+  QTest::keyClick(W("GnameF"), Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), g1);
+  EXPECT_NE(bild(0), erste);
+  EXPECT_EQ(bild(1), zweite);
+  // The mark goes with the selection, and leaves with the focus.
+  QTest::keyClick(g1, Qt::Key_Down);
+  QTest::keyClick(g1, Qt::Key_Down);
+  ASSERT_EQ(g1->Gewaehlt(), 1);
+  EXPECT_EQ(bild(0), erste);
+  const QImage gewaehlt = bild(1);
+  QTest::keyClick(g1, Qt::Key_Tab);
+  ASSERT_NE(QApplication::focusWidget(), g1);
+  EXPECT_NE(bild(1), gewaehlt);
+  EXPECT_EQ(g1->Gewaehlt(), 1);
+}
+
+TEST_F(Listenbedienung, TheFigureListShowsItsRowsAsColumns) {
+  Lade({"WW", "ii", "Größe", "WWWWWWWWWWWW"});
+  auto* liste = L("FiguratLB");
+  EXPECT_TRUE(QFontInfo(liste->font()).fixedPitch());
+  // The type word begins at the same place in every row.
+  const QFontMetrics masse(liste->font());
+  for (int i = 0; i < liste->Anzahl(); ++i) {
+    const QString zeile = liste->Zeilentext(i);
+    EXPECT_EQ(zeile.mid(14), "Punkt") << i;
+    EXPECT_EQ(masse.horizontalAdvance(zeile.left(14)), masse.horizontalAdvance(QString(14, 'O'))) << i;
   }
 }
 

@@ -1,6 +1,7 @@
 #include "platform/qt/QtPeers.h"
 
 #include <QCloseEvent>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
@@ -354,6 +355,12 @@ void QtElementPeer::Gemeinsames() {
   QFont schrift = w->font();
   if (element_.Schriftgroesse() > 0) schrift.setPixelSize(element_.Schriftgroesse());
   schrift.setBold(element_.Fett());
+  if (element_.Festbreit()) {
+    // The platform's fixed-pitch face, at the control's size.
+    schrift.setFamilies(QFontDatabase::systemFont(QFontDatabase::FixedFont).families());
+    schrift.setStyleHint(QFont::TypeWriter);
+    schrift.setFixedPitch(true);
+  }
   w->setFont(schrift);
   if (const auto& h = element_.Hintergrund()) {
     QPalette pal = w->palette();
