@@ -198,19 +198,20 @@ class Kontrakt : public PlattformTest, public ::testing::WithParamInterface<Plat
   }
   // Drags a row of the list onto the field "Feld" and then moves the pointer away.
   void ZieheAufFeld(int zeile) {
-    auto text = F().Element<ListBox>("Liste").BenutzerZiehtZeile(zeile);
-    ASSERT_TRUE(text);
     if (IstQt()) {
+      auto daten = L()->BeginneZug(zeile);
+      ASSERT_TRUE(daten);
       auto* feld = W<QLineEdit>("Feld");
-      QMimeData daten;
-      daten.setText(QString::fromStdString(*text));
       QPoint mitte = feld->rect().center();
-      QDragEnterEvent enter(mitte, Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
+      QDragEnterEvent enter(mitte, Qt::CopyAction, daten.get(), Qt::LeftButton, Qt::NoModifier);
       QApplication::sendEvent(feld, &enter);
-      QDropEvent drop(QPointF(mitte), Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
+      ASSERT_TRUE(enter.isAccepted());
+      QDropEvent drop(QPointF(mitte), Qt::CopyAction, daten.get(), Qt::LeftButton, Qt::NoModifier);
       QApplication::sendEvent(feld, &drop);
       QTest::mouseMove(Qt().Widget(F()), QPoint(390, 290));
     } else {
+      auto text = F().Element<ListBox>("Liste").BenutzerZiehtZeile(zeile);
+      ASSERT_TRUE(text);
       auto& feld = F().Element<EditFeld>("Feld");
       feld.BenutzerLaesstFallen(*text);
       feld.BenutzerMausVerlaesst();
@@ -575,6 +576,13 @@ TEST_P(Kontrakt, ListSelectionDoubleClickAndDrag) {
   ZieheAufFeld(0);
   EXPECT_EQ(F().Element<EditFeld>("Feld").Text(), "A");
   EXPECT_EQ(Protokoll(), std::vector<std::string>{"Feld.MouseExit A"});
+  // A row that is not UTF-8 arrives as its bytes, not as what its text shows.
+  const std::string latein1 = "Gr\xF6\xDF" "e";
+  F().Element<ListBox>("Liste").SetzeInhalt("A\r" + latein1 + "\r");
+  P().Abgleichen();
+  ZieheAufFeld(1);
+  EXPECT_EQ(F().Element<EditFeld>("Feld").Text(), latein1);
+  EXPECT_EQ(Protokoll(), std::vector<std::string>{"Feld.MouseExit " + latein1});
 }
 
 TEST_P(Kontrakt, ButtonsPopupCheckBoxAndSlider) {

@@ -1,6 +1,7 @@
 // The lists on the real widgets: where a list filled anew starts, how the
 // keyboard focus shows, and what a dragged row carries.
 
+#include <QClipboard>
 #include <QFontInfo>
 #include <QScrollBar>
 
@@ -76,6 +77,30 @@ TEST_F(Listenbedienung, TheFigureListShowsItsRowsAsColumns) {
     EXPECT_EQ(zeile.mid(14), "Punkt") << i;
     EXPECT_EQ(masse.horizontalAdvance(zeile.left(14)), masse.horizontalAdvance(QString(14, 'O'))) << i;
   }
+}
+
+// A file written elsewhere may hold names in Latin-1: what the widgets show
+// of them is not the name, what a drag carries is.
+TEST_F(Listenbedienung, ANameThatIsNotUtf8IsDraggedAndCopiedAsShown) {
+  const std::string name = "Gr\xF6\xDF" "e";
+  Lade({"A", name});
+  const int zeile = Zeile("FiguratLB", "Gr");
+  const QString gezeigt = L("FiguratLB")->Zeilentext(zeile);
+  ASSERT_TRUE(gezeigt.startsWith(QStringLiteral("Gr\uFFFD\uFFFDe ")));
+  // The command list's clipboard text is its rows as the list shows them.
+  Klicke("BefListe2ClipbB1");
+  QString zeilen = "\n";
+  for (int i = 0; i < L("ProtokollBox")->Anzahl(); ++i) zeilen += L("ProtokollBox")->Zeilentext(i) + "\n";
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), zeilen);
+
+  Ziehe("FiguratLB", "Gr", "LoeschF");
+  EXPECT_EQ(L("FiguratLB")->Anzahl(), 2);
+  EXPECT_EQ(h().Element<plattform::ListBox>("ProtokollBox").Zeilen().back(), "<3>    Loesche das Figurat: " + name + " ");
+  EXPECT_EQ(W<QLineEdit>("LoeschF")->text(), "");
+  // The descriptions' clipboard text is what their field shows.
+  Klicke("Beschr2ClipbB");
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "\n" + W<QPlainTextEdit>("InfoF")->toPlainText());
+  EXPECT_TRUE(QGuiApplication::clipboard()->text().contains(gezeigt.left(5)));
 }
 
 }  // namespace

@@ -221,15 +221,19 @@ void Listenansicht::mouseDoubleClickEvent(QMouseEvent* e) {
   plattform_.Abgleichen();
 }
 
-void Listenansicht::Ziehe(Zeilennr zeile) {
-  gedrueckt_ = -1;
+std::unique_ptr<QMimeData> Listenansicht::BeginneZug(Zeilennr zeile) {
   auto text = modell_.BenutzerZiehtZeile(zeile);
   plattform_.Abgleichen();
-  if (!text) return;
-  auto* daten = new QMimeData;
-  daten->setText(ZuQt(*text));
+  if (!text) return nullptr;
+  return Zugdaten(*text);
+}
+
+void Listenansicht::Ziehe(Zeilennr zeile) {
+  gedrueckt_ = -1;
+  auto daten = BeginneZug(zeile);
+  if (!daten) return;
   auto* drag = new QDrag(this);
-  drag->setMimeData(daten);
+  drag->setMimeData(daten.release());
   drag->exec(Qt::CopyAction);
 }
 

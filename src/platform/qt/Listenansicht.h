@@ -4,9 +4,11 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <memory>
 
 #include "platform/Steuerelement.h"
 
+class QMimeData;
 class QStyleOptionViewItem;
 
 namespace plattform::qt {
@@ -36,6 +38,9 @@ class Listenansicht : public QAbstractScrollArea {
   Zeilennr ZeileBei(QPoint punkt) const;  // -1: no row there
   // Scrolls as the user does, as little as needed to bring the row wholly into view.
   void ZeigeZeile(Zeilennr zeile);
+  // The user begins to drag the row: what the drag carries, or nothing when
+  // the list refuses it.
+  std::unique_ptr<QMimeData> BeginneZug(Zeilennr zeile);
 
  protected:
   void paintEvent(QPaintEvent* e) override;
