@@ -245,6 +245,7 @@ void ListBox::Gefuellt(Zeilennr anzahl, bool amOrt) {
     // New rows are seen from their beginning: a place in the old ones means nothing for them.
     oberste_ = 0;
     zuZeigen_ = -1;
+    ++fuellungen_;
   }
   Geaendert();
 }

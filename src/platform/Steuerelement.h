@@ -253,6 +253,9 @@ class ListBox : public Steuerelement {
 
   // The rows in view: ZeilenImBlick rows from ObersteZeile on.
   Zeilennr ObersteZeile() const { return oberste_; }
+  // How often the list was filled anew, for a backend that then shows its
+  // rows from their beginning too.
+  std::uint64_t Fuellungen() const { return fuellungen_; }
   Zeilennr ZeilenImBlick() const;
   // Scrolls as little as needed to bring the row wholly into view.
   void ZeigeZeile(Zeilennr zeile);
@@ -282,6 +285,7 @@ class ListBox : public Steuerelement {
   Zeilennr listIndex_ = -1;
   bool ziehbar_ = false;
   Zeilennr oberste_ = 0;
+  std::uint64_t fuellungen_ = 0;
   Zeilennr imBlick_ = 0;     // 0: not told by a backend
   Zeilennr zuZeigen_ = -1;   // the row last asked to be shown, until the user scrolls
 };

@@ -439,6 +439,21 @@ TEST_P(Kontrakt, ListShowsTheRowsTheProgramAndTheUserScrollTo) {
       EXPECT_EQ(L()->ZeileBei(Zeilenmitte(0)), 0) << text;
     }
   }
+  if (IstQt()) {
+    // And from the beginning of their rows.
+    const std::string lang(300, 'x');
+    liste.SetzeInhalt(lang + "\r");
+    P().Abgleichen();
+    QScrollBar* quer = L()->horizontalScrollBar();
+    ASSERT_GT(quer->maximum(), 0);
+    quer->setValue(quer->maximum());
+    liste.AendereZeilen(2, [&lang](Zeilennr) { return lang; });
+    P().Abgleichen();
+    EXPECT_EQ(quer->value(), quer->maximum());
+    liste.SetzeInhalt(lang + "\r");
+    P().Abgleichen();
+    EXPECT_EQ(quer->value(), 0);
+  }
   EXPECT_EQ(Protokoll(), std::vector<std::string>{"Liste.Change 24"});
 }
 

@@ -95,6 +95,10 @@ void Listenansicht::Abgleichen() {
     breite_ = std::max(breite_, style()->sizeFromContents(QStyle::CT_ItemViewItem, &o, QSize(), this).width());
   }
   Rollbalken();
+  if (modell_.Fuellungen() != fuellungen_) {
+    fuellungen_ = modell_.Fuellungen();
+    horizontalScrollBar()->setValue(0);
+  }
   viewport()->update();
 }
 

@@ -76,6 +76,7 @@ class Listenansicht : public QAbstractScrollArea {
   int breite_ = 0;   // of the widest row that the viewport reaches
   int stufe_ = 0;    // one step of the vertical scroll bar is 2^stufe_ rows
   int rad_ = 0;      // wheel turns not yet worth a row
+  std::uint64_t fuellungen_ = 0;  // of the model, when last taken
   Zeilennr gedrueckt_ = -1;  // the row under the pressed mouse button
   QPoint druckpunkt_;
 };
