@@ -338,8 +338,9 @@ void Befehlslistentext::Haenge(const std::function<void(std::string&)>& schreibe
 
 void Befehlslistentext::ZeigeIn(plattform::ListBox& box) {
   // The box takes its rows from the text when it shows them: a long list is
-  // not held a second time.
-  box.SetzeZeilen(static_cast<plattform::Zeilennr>(zeilen_.Zeilen()),
+  // not held a second time. It is the same list changed, so it stays where
+  // the user scrolled to.
+  box.AendereZeilen(static_cast<plattform::Zeilennr>(zeilen_.Zeilen()),
                   [this](plattform::Zeilennr i) { return zeilen_.Zeile(static_cast<std::size_t>(i)); });
 }
 

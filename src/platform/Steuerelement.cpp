@@ -49,6 +49,11 @@ void Steuerelement::SetzeFett(bool fett) {
   Geaendert();
 }
 
+void Steuerelement::SetzeFestbreit(bool festbreit) {
+  festbreit_ = festbreit;
+  Geaendert();
+}
+
 void Steuerelement::SetzeHintergrund(std::optional<Farbe> farbe) {
   hintergrund_ = farbe;
   Geaendert();
@@ -70,6 +75,7 @@ void Steuerelement::Anwenden(const Eigenschaften& e) {
   SetzeVisible(!e.versteckt);
   if (e.schriftgroesse) SetzeSchriftgroesse(e.schriftgroesse);
   if (e.fett) SetzeFett(true);
+  if (e.festbreit) SetzeFestbreit(true);
   if (e.hintergrund) SetzeHintergrund(e.hintergrund);
   SetzeAusrichtung(e.ausrichtung);
 }
@@ -224,18 +230,32 @@ void ListBox::Anwenden(const Eigenschaften& e) {
 void ListBox::SetzeInhalt(std::string_view text) {
   inhalt_.Setze(text);
   quelle_ = nullptr;
-  anzahl_ = static_cast<Zeilennr>(inhalt_.Zeilen());
-  listIndex_ = -1;
-  Rolle(oberste_);
-  Geaendert();
+  Gefuellt(static_cast<Zeilennr>(inhalt_.Zeilen()), false);
 }
 
 void ListBox::SetzeZeilen(Zeilennr anzahl, std::function<std::string(Zeilennr)> zeile) {
   inhalt_.Leeren();
   quelle_ = std::move(zeile);
+  Gefuellt(anzahl, false);
+}
+
+void ListBox::AendereZeilen(Zeilennr anzahl, std::function<std::string(Zeilennr)> zeile) {
+  inhalt_.Leeren();
+  quelle_ = std::move(zeile);
+  Gefuellt(anzahl, true);
+}
+
+void ListBox::Gefuellt(Zeilennr anzahl, bool amOrt) {
   anzahl_ = std::max<Zeilennr>(anzahl, 0);
   listIndex_ = -1;
-  Rolle(oberste_);
+  if (amOrt) {
+    Rolle(oberste_);
+  } else {
+    // New rows are seen from their beginning: a place in the old ones means nothing for them.
+    oberste_ = 0;
+    zuZeigen_ = -1;
+    ++fuellungen_;
+  }
   Geaendert();
 }
 

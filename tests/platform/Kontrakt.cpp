@@ -204,19 +204,20 @@ class Kontrakt : public PlattformTest, public ::testing::WithParamInterface<Plat
   }
   // Drags a row of the list onto the field "Feld" and then moves the pointer away.
   void ZieheAufFeld(int zeile) {
-    auto text = F().Element<ListBox>("Liste").BenutzerZiehtZeile(zeile);
-    ASSERT_TRUE(text);
     if (IstQt()) {
+      auto daten = L()->BeginneZug(zeile);
+      ASSERT_TRUE(daten);
       auto* feld = W<QLineEdit>("Feld");
-      QMimeData daten;
-      daten.setText(QString::fromStdString(*text));
       QPoint mitte = feld->rect().center();
-      QDragEnterEvent enter(mitte, Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
+      QDragEnterEvent enter(mitte, Qt::CopyAction, daten.get(), Qt::LeftButton, Qt::NoModifier);
       QApplication::sendEvent(feld, &enter);
-      QDropEvent drop(QPointF(mitte), Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
+      ASSERT_TRUE(enter.isAccepted());
+      QDropEvent drop(QPointF(mitte), Qt::CopyAction, daten.get(), Qt::LeftButton, Qt::NoModifier);
       QApplication::sendEvent(feld, &drop);
       QTest::mouseMove(Qt().Widget(F()), QPoint(390, 290));
     } else {
+      auto text = F().Element<ListBox>("Liste").BenutzerZiehtZeile(zeile);
+      ASSERT_TRUE(text);
       auto& feld = F().Element<EditFeld>("Feld");
       feld.BenutzerLaesstFallen(*text);
       feld.BenutzerMausVerlaesst();
@@ -440,13 +441,46 @@ TEST_P(Kontrakt, ListShowsTheRowsTheProgramAndTheUserScrollTo) {
   }
   Rad(-1);  // one notch towards the end: three rows
   EXPECT_EQ(liste.ObersteZeile(), 23);
-  // A refill keeps the place as far as the rows reach, and no selection.
+  // The same list changed keeps the place as far as its rows reach, and no selection.
   Waehle(24);
-  liste.SetzeInhalt(hundert);
+  auto zahl = [](Zeilennr i) { return std::to_string(i); };
+  liste.AendereZeilen(100, zahl);
   EXPECT_EQ(liste.ObersteZeile(), 23);
   EXPECT_EQ(liste.ListIndex(), -1);
-  liste.SetzeInhalt("A\rB\rC\r");
-  EXPECT_EQ(liste.ObersteZeile(), 0);
+  liste.AendereZeilen(25, zahl);
+  EXPECT_EQ(liste.ObersteZeile(), 25 - imBlick);
+  // New rows are shown from the first, from a text or from a function alike.
+  for (bool text : {true, false}) {
+    liste.AendereZeilen(100, zahl);
+    Rad(-2);
+    ASSERT_GT(liste.ObersteZeile(), 0);
+    if (text)
+      liste.SetzeInhalt(hundert);
+    else
+      liste.SetzeZeilen(100, zahl);
+    EXPECT_EQ(liste.ObersteZeile(), 0) << text;
+    if (IstQt()) {
+      P().Abgleichen();
+      EXPECT_EQ(L()->ErsteZeile(), 0) << text;
+      EXPECT_EQ(L()->verticalScrollBar()->value(), 0) << text;
+      EXPECT_EQ(L()->ZeileBei(Zeilenmitte(0)), 0) << text;
+    }
+  }
+  if (IstQt()) {
+    // And from the beginning of their rows.
+    const std::string lang(300, 'x');
+    liste.SetzeInhalt(lang + "\r");
+    P().Abgleichen();
+    QScrollBar* quer = L()->horizontalScrollBar();
+    ASSERT_GT(quer->maximum(), 0);
+    quer->setValue(quer->maximum());
+    liste.AendereZeilen(2, [&lang](Zeilennr) { return lang; });
+    P().Abgleichen();
+    EXPECT_EQ(quer->value(), quer->maximum());
+    liste.SetzeInhalt(lang + "\r");
+    P().Abgleichen();
+    EXPECT_EQ(quer->value(), 0);
+  }
   EXPECT_EQ(Protokoll(), std::vector<std::string>{"Liste.Change 24"});
 }
 
@@ -610,6 +644,13 @@ TEST_P(Kontrakt, ListSelectionDoubleClickAndDrag) {
   ZieheAufFeld(0);
   EXPECT_EQ(F().Element<EditFeld>("Feld").Text(), "A");
   EXPECT_EQ(Protokoll(), std::vector<std::string>{"Feld.MouseExit A"});
+  // A row that is not UTF-8 arrives as its bytes, not as what its text shows.
+  const std::string latein1 = "Gr\xF6\xDF" "e";
+  F().Element<ListBox>("Liste").SetzeInhalt("A\r" + latein1 + "\r");
+  P().Abgleichen();
+  ZieheAufFeld(1);
+  EXPECT_EQ(F().Element<EditFeld>("Feld").Text(), latein1);
+  EXPECT_EQ(Protokoll(), std::vector<std::string>{"Feld.MouseExit " + latein1});
 }
 
 TEST_P(Kontrakt, ButtonsPopupCheckBoxAndSlider) {

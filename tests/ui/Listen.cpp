@@ -141,12 +141,14 @@ TEST_F(Listen, TheCommandListFollowsNewRestoredAndMovedCommands) {
   EXPECT_GT(box.ObersteZeile(), 0);
 
   // Where the user scrolled to stays, while nothing new comes.
-  box.BenutzerRollt(0);
+  box.BenutzerRollt(3);
   Tue("GGeradePP", "h", "P1", "P1");
   EXPECT_EQ(Befehle().size(), 22u);
-  EXPECT_EQ(box.ObersteZeile(), 0);
+  EXPECT_EQ(box.ObersteZeile(), 3);
   Klicke("KillLastOrder3");
-  EXPECT_EQ(box.ObersteZeile(), 0);
+  EXPECT_EQ(box.ObersteZeile(), 3);
+  Menue("FileAktualisieren");
+  EXPECT_EQ(box.ObersteZeile(), 3);
   Menue("UndoItem");
   EXPECT_TRUE(imBlick(21));
 

@@ -61,7 +61,7 @@ class Eingabezeile : public QLineEdit {
   void dropEvent(QDropEvent* e) override {
     if (!e->mimeData()->hasText()) return;
     e->acceptProposedAction();
-    modell_.BenutzerLaesstFallen(VonQt(e->mimeData()->text()));
+    modell_.BenutzerLaesstFallen(Abgelegt(*e->mimeData()));
     plattform_.FeldNachDrop(&peer_);
     plattform_.Abgleichen();
     // The user's own drop leaves the cursor behind the dropped text.

@@ -341,10 +341,9 @@ bool QtPlattform::Zustellen(QObject* empfaenger, QEvent* ereignis) {
 }
 
 void QtPlattform::SetzeZwischenablage(const std::string& text) {
-  // Other programs on this system expect line feeds.
-  QString t = QString::fromStdString(text);
-  t.replace('\r', '\n');
-  QGuiApplication::clipboard()->setText(t);
+  // The text as the lists and fields show it, a byte that is not UTF-8 as
+  // U+FFFD, with the line feeds other programs on this system expect.
+  QGuiApplication::clipboard()->setText(ZuQt(text));
 }
 
 std::string QtPlattform::Zwischenablage() const {
