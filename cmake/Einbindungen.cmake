@@ -2,8 +2,9 @@ cmake_minimum_required(VERSION 3.25)
 
 # Fails when a file of the folder ORDNER (below QUELLEN) includes a header
 # from a folder that is not in ERLAUBT (comma-separated): a higher layer, a
-# backend, or Qt, which only the folder "Qt" in ERLAUBT admits. Writes STEMPEL
-# when every include is allowed.
+# backend, or Qt, which only the folder "Qt" in ERLAUBT admits. SCHICHTEN
+# (separated by |) names the program's folders, whose headers count in either
+# spelling, "…" or <…>. Writes STEMPEL when every include is allowed.
 string(REPLACE "," ";" erlaubt "${ERLAUBT}")
 file(GLOB dateien ${QUELLEN}/${ORDNER}/*.h ${QUELLEN}/${ORDNER}/*.cpp)
 set(fehler "")
@@ -13,6 +14,16 @@ foreach(datei ${dateien})
   foreach(zeile ${zeilen})
     if(zeile MATCHES "include[ \t]*\"([^\"]+)\"")
       set(kopf ${CMAKE_MATCH_1})
+    elseif(zeile MATCHES "include[ \t]*<(Q[^>]*)>")
+      set(kopf ${CMAKE_MATCH_1})
+      set(von Qt)
+    elseif(zeile MATCHES "include[ \t]*<(${SCHICHTEN})(/[^>]*)>")
+      # The program's own headers in angle brackets count like quoted ones.
+      set(kopf ${CMAKE_MATCH_1}${CMAKE_MATCH_2})
+    else()
+      continue()
+    endif()
+    if(NOT von STREQUAL Qt)
       # The backends are folders of their own inside platform.
       if(kopf MATCHES "^(platform/(qt|headless))/")
         set(von ${CMAKE_MATCH_1})
@@ -21,11 +32,6 @@ foreach(datei ${dateien})
       else()
         set(von "")
       endif()
-    elseif(zeile MATCHES "include[ \t]*<(Q[^>]*)>")
-      set(kopf ${CMAKE_MATCH_1})
-      set(von Qt)
-    else()
-      continue()
     endif()
     if(NOT von IN_LIST erlaubt)
       if(NOT von)

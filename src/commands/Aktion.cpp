@@ -23,7 +23,9 @@ bool Befehlsteil::Anwenden(std::string& NeuG, std::string& AltG1, std::string& A
   FiguratT* r;
   ErschaffeG(r);
   r->name = NeuG;
-  HinweisF().SetzeReadOnly(true);
+  // Only the hint's own action closes the hint field: a button of the
+  // graphics window or a replay leaves a hint being typed as it is.
+  if (K == KennungHinweis) HinweisF().SetzeReadOnly(true);
 
   const Befehlsart* art = Befehlsart::Zu(K);
   if (art && art->Hat(Befehlsart::Definition) && NameAbgelehnt(NeuG)) {
@@ -41,7 +43,6 @@ bool Befehlsteil::Anwenden(std::string& NeuG, std::string& AltG1, std::string& A
     ok = art->Getippt(*this, f, t);
   } else if (art && art->Operation) {
     ok = !art->Waechter || art->Waechter(t.t1, t.t2, t.t3);
-    if (art->Hat(Befehlsart::Sofort)) AktuelleKennung = K;
     if (ok || art->auchOhneWaechter) art->Operation(*this, {NeuG, AltG1, AltG2, AltG3}, r, ok);
     // A result that was not entered is the caller's to give back.
     rEingetragen = art->Hat(Befehlsart::Ergebnis) && ok;

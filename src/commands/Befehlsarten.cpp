@@ -108,8 +108,7 @@ bool BeideDa(Befehlsteil& h, const std::string& A, const std::string& B, Figurat
 }
 
 // Typed, only recorded: the graphics window executes the list right after.
-bool VerbindeGetippt(Befehlsteil& h, Felder&, const Typen& t) {
-  h.AktuelleKennung = KennungVerbinde;
+bool VerbindeGetippt(Befehlsteil&, Felder&, const Typen& t) {
   return t.t1 == TypPunkt && t.t2 == TypPunkt;
 }
 
@@ -120,7 +119,6 @@ void VerbindeWiederholt(Befehlsteil& h, const BefehlT& b, const Typen&) {
 }
 
 bool TrenneGetippt(Befehlsteil& h, Felder& f, const Typen&) {
-  h.AktuelleKennung = KennungTrenne;
   FiguratT* g1;
   FiguratT* g2;
   if (!BeideDa(h, f.AltG1, f.AltG2, g1, g2)) return false;
@@ -140,7 +138,6 @@ template <bool sichtbar>
 bool SichtbarGetippt(Befehlsteil& h, Felder& f, const Typen&) {
   FiguratT* g;
   if (!h.Gefunden(f.AltG1, g)) return false;
-  h.AktuelleKennung = sichtbar ? KennungZeichne : KennungRadiere;
   g->SetzeSichtbar(sichtbar);
   if (sichtbar)
     G().Aktualisieren();
@@ -341,8 +338,9 @@ void Befehlslistentext::Haenge(const std::function<void(std::string&)>& schreibe
 
 void Befehlslistentext::ZeigeIn(plattform::ListBox& box) {
   // The box takes its rows from the text when it shows them: a long list is
-  // not held a second time.
-  box.SetzeZeilen(static_cast<plattform::Zeilennr>(zeilen_.Zeilen()),
+  // not held a second time. It is the same list changed, so it stays where
+  // the user scrolled to.
+  box.AendereZeilen(static_cast<plattform::Zeilennr>(zeilen_.Zeilen()),
                   [this](plattform::Zeilennr i) { return zeilen_.Zeile(static_cast<std::size_t>(i)); });
 }
 

@@ -114,8 +114,8 @@ struct Befehlsart {
     // AltG2 is a typed number, the angle: read from the angle field, and
     // refused where it is typed or read when it is no usable number.
     Winkel = 1u << 2,
-    // It has no operands: the menu runs it at once, and typed it becomes the
-    // chosen kind, so that "Ausführen" runs it again.
+    // It has no operands: the menu runs it at once, and it stays the chosen
+    // kind, its sentence in the bar, so that "Ausführen" runs it again.
     Sofort = 1u << 3,
   };
 

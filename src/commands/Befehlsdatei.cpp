@@ -24,14 +24,10 @@ bool Befehlsteil::SpeichereProtokoll() {
     return false;
   }
   dateiordner_ = std::filesystem::path(*pfad).parent_path().string();
-  MenuleisteLeeren(1);
-  MenuleisteLeeren(2);
   return true;
 }
 
 void Befehlsteil::LadeFile() {
-  MenuleisteLeeren(1);
-  MenuleisteLeeren(2);
   AlleFiguratLoeschen();
   ErzeugeUrsprung();
   InfoFenster.clear();

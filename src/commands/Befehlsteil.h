@@ -64,7 +64,9 @@ class Befehlsteil : public Grafikteil {
   BefehlT* AktuellerBZeiger = nullptr;  // execution cursor
   std::array<std::string, 61> BefehlsSchluessel;  // key phrase per command kind
   BefehlT* BLager = nullptr;  // command pool and undo stack
-  int AktuelleKennung = 0;  // the kind the input bars are set up for
+  // The kind the input bars are set up for: chosen by the user in the main
+  // window's menu, and 0 again only at a fresh start.
+  int AktuelleKennung = 0;
   std::string AktuelleSammlung;
 
   // The command pool (BefehlT.cpp).
@@ -166,9 +168,9 @@ class Befehlsteil : public Grafikteil {
   // Appends the commands of a command-list text and executes the whole list.
   void Befehlslisteeinlesen(const std::string& text);
 
-  // What the main window's input bars do: clears the numeric bar for n = 1
-  // and the operand bar for n = 2.
-  virtual void MenuleisteLeeren(int n) = 0;
+  // No input kind chosen and no bar shown, as at the start: nothing is left
+  // that "Ausführen" or Return would seem to execute.
+  virtual void KeineEingabe() = 0;
   // The main window's controls the commands read and fill.
   virtual plattform::EditFeld& GnameF() const = 0;
   virtual plattform::EditFeld& aF() const = 0;

@@ -18,8 +18,7 @@ void Befehlsteil::Neustart() {
   FiguratLB().SetzeInhalt(ErwNListe);
   ZeigeBefehlsliste();
   InfoAktualisieren();
-  MenuleisteLeeren(1);
-  MenuleisteLeeren(2);
+  KeineEingabe();
   // The previous eye vectors are nobody's any more.
   if (Augenpunkt) Augenpunkt->Einlagern();
   if (SchnittrichtungV) SchnittrichtungV->Einlagern();

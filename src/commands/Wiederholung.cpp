@@ -10,9 +10,8 @@
 
 
 void Befehlsteil::AnweisungslisteAusfuehren() {
-  AktuelleKennung = 0;
-  MenuleisteLeeren(1);
-  MenuleisteLeeren(2);
+  // The kind chosen in the main window and its bar stay: they execute what
+  // they show, on the figures made anew under the same names.
   AlleFiguratLoeschen();
   bool ok;
   ErzeugePunkt("O", 0, 0, 0, ok);

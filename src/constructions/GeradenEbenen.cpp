@@ -16,15 +16,27 @@ void Lies(const Konstruktionsteil& h, int selector, const std::string& name, Vek
 }
 
 // The common last step: g becomes a figure of the type typ, or the empty
-// figure after the message when its direction or normal vanished, and is
-// entered either way.
-void Eintragen(FiguratT& g, int typ, const char* meldung, bool ausgeartet = false) {
+// figure after the message when it has no direction or normal, and is
+// entered either way. What counts as none is the construction's to say: the
+// length of a computed vector follows the size of the coordinates.
+void Eintragen(FiguratT& g, int typ, const char* meldung, bool ausgeartet) {
   g.Typ = typ;
-  if (ausgeartet || g.v2->IstNullvektor()) {
+  if (ausgeartet) {
     g.Typ = TypLeer;
     plattform::plattform().MsgBox(meldung);
   }
   g.Einlisten();
+}
+
+// Whether the vector v that an operand of the type typ gave is none: a
+// point's position vector near the origin, as a point there would be equal
+// to it. A line has its direction, however short: only the null vector
+// itself is none.
+bool KeineRichtung(int typ, const VektorT& v) {
+  if (typ == TypPunkt) return v.IstNullvektor();
+  Leihvektor einheit;
+  v.Einheit(*einheit);
+  return einheit->IstNullvektor();
 }
 
 const char* const OhneRichtung = "Der Richtungsvektor darf nicht der Nullvektor sein";
@@ -41,7 +53,8 @@ void Konstruktionsteil::ErzeugeGeradePP(const std::string& P, const std::string&
   Lies(*this, 1, Q, *q);
   g.v1->Richtung(*q, *g.v2);
   g.v2->VereinfacheRichtung();
-  Eintragen(g, TypGerade, OhneRichtung);
+  // The two points coincide.
+  Eintragen(g, TypGerade, OhneRichtung, g.v2->IstNullvektor());
 }
 
 void Konstruktionsteil::ErzeugeGeradePR(const std::string& P, const std::string& R, FiguratT*& r, bool& ok) {
@@ -60,7 +73,7 @@ void Konstruktionsteil::ErzeugeGeradePR(const std::string& P, const std::string&
     g.v2->uebernimmtKomponentenVon(*richtung->v2);
     g.v2->VereinfacheRichtung();
   }
-  Eintragen(g, TypGerade, OhneRichtung);
+  Eintragen(g, TypGerade, OhneRichtung, KeineRichtung(richtung->Typ, *g.v2));
 }
 
 void Konstruktionsteil::ErzeugeEbenePPP(const std::string& A, const std::string& B, const std::string& C, FiguratT*& r,
@@ -89,7 +102,7 @@ void Konstruktionsteil::ErzeugeEbenePN(const std::string& P, const std::string& 
   Lies(*this, 1, P, *g.v1);
   Lies(*this, 1, N, *g.v2);
   g.v2->VereinfacheRichtung();
-  Eintragen(g, TypEbene, OhneNormale);
+  Eintragen(g, TypEbene, OhneNormale, g.v2->IstNullvektor());
 }
 
 void Konstruktionsteil::ErzeugeEbenePRR(const std::string& P, const std::string& R1, const std::string& R2,
@@ -101,10 +114,12 @@ void Konstruktionsteil::ErzeugeEbenePRR(const std::string& P, const std::string&
   Leihvektor r2(*this);
   Lies(*this, 1, P, *g.v1);
   // The type code is the selector: a point gives its position, a line its direction.
-  Lies(*this, FiguratTypNr(R1), R1, *r1);
-  Lies(*this, FiguratTypNr(R2), R2, *r2);
+  const int typ1 = FiguratTypNr(R1);
+  const int typ2 = FiguratTypNr(R2);
+  Lies(*this, typ1, R1, *r1);
+  Lies(*this, typ2, R2, *r2);
   r1->kreuz(*r2, *g.v2);
   g.v2->VereinfacheRichtung();
-  const bool ausgeartet = r1->IstNullvektor() || r2->IstNullvektor() || r1->IstParallelZu(*r2);
+  const bool ausgeartet = KeineRichtung(typ1, *r1) || KeineRichtung(typ2, *r2) || r1->IstParallelZu(*r2);
   Eintragen(g, TypEbene, OhneNormale, ausgeartet);
 }

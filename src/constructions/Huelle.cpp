@@ -46,19 +46,20 @@ void Konstruktionsteil::Huelle2(const FiguratT& A, const FiguratT& B, FiguratT& 
   const FiguratT& Y = B.Typ < A.Typ ? A : B;
   Leihvektor w(*this);
   X.v1->Richtung(*Y.v1, *w);
+  const double reichweite = X.IstLinear() && Y.IstLinear() ? Reichweite(X, Y) : 1;
   // Built lines and planes go through Y's support point.
   if (X.Typ == TypLeer) {
     R.uebernimmtGeometrieVon(Y);  // the empty figure adds nothing
   } else if (Y.Typ == TypRaum) {
     R.Typ = TypRaum;
   } else if (X.Typ == TypEbene && Y.Typ == TypEbene) {
-    if (X.v2->IstParallelZu(*Y.v2) && Y.v1->LiegtInEbene(*X.v1, *X.v2))
+    if (X.v2->IstParallelZu(*Y.v2, reichweite) && Y.v1->LiegtInEbene(*X.v1, *X.v2))
       R.uebernimmtGeometrieVon(Y);
     else
       R.Typ = TypRaum;
   } else if (X.Typ == TypGerade && Y.Typ == TypEbene) {
     // Parallel to the plane, with its support point in it.
-    if (X.v2->IstSenkrechtZu(*Y.v2) && X.v1->LiegtInEbene(*Y.v1, *Y.v2))
+    if (X.v2->IstSenkrechtZu(*Y.v2, reichweite) && X.v1->LiegtInEbene(*Y.v1, *Y.v2))
       R.uebernimmtGeometrieVon(Y);
     else
       R.Typ = TypRaum;
@@ -68,7 +69,7 @@ void Konstruktionsteil::Huelle2(const FiguratT& A, const FiguratT& B, FiguratT& 
     else
       R.Typ = TypRaum;
   } else if (X.Typ == TypGerade && Y.Typ == TypGerade) {
-    const bool parallel = X.v2->IstParallelZu(*Y.v2);
+    const bool parallel = X.v2->IstParallelZu(*Y.v2, reichweite);
     const bool treffen = IstNull(AbstandG(X, Y));
     if (parallel && treffen)
       R.uebernimmtGeometrieVon(Y);

@@ -51,6 +51,11 @@ class Konstruktionsteil : public Beschreibungsteil {
   // R := the intersection of A and B. ok becomes False for a pair that has
   // none (a triangle, tetrahedron, segment or collection among them).
   void Schnitt(const FiguratT& A, const FiguratT& B, FiguratT& R, bool& ok);
+  // How far from the origin the lesson reaches with X and Y, points, lines
+  // or planes: to the farther support point, by its largest coordinate. The
+  // origin is a figure of every lesson, and a figure's support point is where
+  // it was made. The tests of parallel and perpendicular directions take it.
+  static double Reichweite(const FiguratT& X, const FiguratT& Y);
   // r := a point common to the two planes E and F, which must not be parallel.
   void GemeinsamerEbenenpunkt(const FiguratT& E, const FiguratT& F, VektorT& r);
   // The angle of two lines or planes in degrees; ok becomes False for any

@@ -35,6 +35,7 @@ void PunktBei(FiguratT& g, const VektorT& p) {
 void Lotfussfigur(Konstruktionsteil& h, const FiguratT& a, const FiguratT& b, FiguratT& g, bool& ok) {
   const VektorT& PA = *a.v1;
   const VektorT& PB = *b.v1;
+  const double reichweite = Konstruktionsteil::Reichweite(a, b);
   if (b.Typ == TypPunkt) {
     if (a.Typ == TypPunkt) plattform::plattform().MsgBox("Warnung: Verschiebung Punkt auf Punkt");
     PunktBei(g, PB);
@@ -45,7 +46,7 @@ void Lotfussfigur(Konstruktionsteil& h, const FiguratT& a, const FiguratT& b, Fi
     return;
   }
   if (a.Typ == TypGerade && b.Typ == TypGerade) {
-    if (a.v2->IstSenkrechtZu(*b.v2))
+    if (a.v2->IstSenkrechtZu(*b.v2, reichweite))
       SchnittMitHilfsfigur(h, b, TypEbene, PA, *b.v2, g, ok);
     else
       g.uebernimmtGeometrieVon(b);
@@ -53,7 +54,7 @@ void Lotfussfigur(Konstruktionsteil& h, const FiguratT& a, const FiguratT& b, Fi
   }
   Leihvektor c(h);
   a.v2->kreuz(*b.v2, *c);
-  const bool parallel = a.v2->IstParallelZu(*b.v2);
+  const bool parallel = a.v2->IstParallelZu(*b.v2, reichweite);
   if (a.Typ == TypGerade) {  // onto a plane
     if (parallel)
       h.Schnitt(a, b, g, ok);  // a line perpendicular to the plane meets it in one point
@@ -69,7 +70,7 @@ void Lotfussfigur(Konstruktionsteil& h, const FiguratT& a, const FiguratT& b, Fi
       h.Schnitt(a, b, g, ok);
       // Distinct parallel planes: every foot lies in b.
       if (g.Typ == TypLeer) g.uebernimmtGeometrieVon(b);
-    } else if (a.v2->IstSenkrechtZu(*b.v2)) {
+    } else if (a.v2->IstSenkrechtZu(*b.v2, reichweite)) {
       h.Schnitt(a, b, g, ok);  // perpendicular planes: the feet fill the common line
     } else {
       g.uebernimmtGeometrieVon(b);

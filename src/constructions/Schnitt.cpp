@@ -1,5 +1,8 @@
 // The intersection of two figures.
 
+#include <algorithm>
+#include <cmath>
+
 #include "constructions/Konstruktionsteil.h"
 #include "core/FiguratT.h"
 #include "core/Leihgaben.h"
@@ -23,6 +26,14 @@ bool LeerOderLinear(int typ) { return typ == TypLeer || (TypPunkt <= typ && typ 
 
 }  // namespace
 
+double Konstruktionsteil::Reichweite(const FiguratT& X, const FiguratT& Y) {
+  // The largest coordinate: as far as the length, but without an overflow.
+  const VektorT& p = *X.v1;
+  const VektorT& q = *Y.v1;
+  return std::max({std::fabs(p.kp[1]), std::fabs(p.kp[2]), std::fabs(p.kp[3]), std::fabs(q.kp[1]),
+                   std::fabs(q.kp[2]), std::fabs(q.kp[3])});
+}
+
 void Konstruktionsteil::Schnitt(const FiguratT& A, const FiguratT& B, FiguratT& R, bool& ok) {
   // X has the smaller type code; on equal codes it is the first operand.
   const FiguratT& X = B.Typ < A.Typ ? B : A;
@@ -44,6 +55,7 @@ void Konstruktionsteil::Schnitt(const FiguratT& A, const FiguratT& B, FiguratT& 
   // whatever their size.
   const VektorT& P = *X.v1;
   const VektorT& Q = *Y.v1;
+  const double reichweite = Reichweite(X, Y);
   Leihvektor c(*this);
   Leihvektor w(*this);
   switch (A.Typ * B.Typ) {
@@ -68,7 +80,7 @@ void Konstruktionsteil::Schnitt(const FiguratT& A, const FiguratT& B, FiguratT& 
     case 4: {  // two lines
       const VektorT& d = *X.v2;
       const VektorT& e = *Y.v2;
-      if (d.IstParallelZu(e)) {
+      if (d.IstParallelZu(e, reichweite)) {
         if (Q.LiegtAufGerade(P, d))
           Gerade(R, P, d);
         else
@@ -96,7 +108,7 @@ void Konstruktionsteil::Schnitt(const FiguratT& A, const FiguratT& B, FiguratT& 
     case 6: {  // a line and a plane
       const VektorT& d = *X.v2;
       const VektorT& n = *Y.v2;
-      if (!d.IstSenkrechtZu(n)) {
+      if (!d.IstSenkrechtZu(n, reichweite)) {
         Q.Richtung(P, *w);
         const double t = w->SkalProd(n) / d.SkalProd(n);
         R.Typ = TypPunkt;
@@ -111,7 +123,7 @@ void Konstruktionsteil::Schnitt(const FiguratT& A, const FiguratT& B, FiguratT& 
     case 9: {  // two planes
       const VektorT& n = *X.v2;
       const VektorT& m = *Y.v2;
-      if (n.IstParallelZu(m)) {
+      if (n.IstParallelZu(m, reichweite)) {
         if (P.LiegtInEbene(Q, m)) {
           R.Typ = TypEbene;
           R.v1->uebernimmtKomponentenVon(P);
@@ -123,9 +135,6 @@ void Konstruktionsteil::Schnitt(const FiguratT& A, const FiguratT& B, FiguratT& 
       }
       n.kreuz(m, *c);
       c->VereinfacheRichtung();
-      // The simplification drops components below the tolerance, which can
-      // be all of a short direction: that one is kept as computed.
-      if (c->IstNullvektor()) n.kreuz(m, *c);
       R.Typ = TypGerade;
       R.v2->uebernimmtKomponentenVon(*c);
       if (P.istgleich(Q))

@@ -18,8 +18,14 @@ double Konstruktionsteil::BerechneWinkel(const std::string& A, const std::string
   // Only lines and planes have an angle.
   ok = HoleFigurat(A, a) && HoleFigurat(B, b) && GeradeOderEbene(a->Typ) && GeradeOderEbene(b->Typ);
   if (!ok) return 0;
-  double w = a->v2->Winkel(*b->v2);
-  // A null direction has no angle; Winkel has said so.
+  // A line or plane that exists has its direction or normal, however short
+  // it is: the angle is that of their unit vectors. Only a null one has
+  // none, and Winkel says so.
+  Leihvektor u(*this);
+  Leihvektor v(*this);
+  a->v2->Einheit(*u);
+  b->v2->Einheit(*v);
+  double w = u->Winkel(*v);
   ok = w != KeinWinkel;
   if (!ok) return 0;
   if (a->Typ * b->Typ == 6) {
@@ -69,6 +75,7 @@ double Konstruktionsteil::AbstandG(const FiguratT& A, const FiguratT& B) {
   const FiguratT& X = B.Typ < A.Typ ? B : A;
   const FiguratT& Y = B.Typ < A.Typ ? A : B;
   if (X.IstLinear() && Y.IstLinear()) {
+    const double reichweite = Reichweite(X, Y);
     switch (X.Typ * Y.Typ) {
       case 1:
         r = X.v1->dist(*Y.v1);
@@ -78,7 +85,7 @@ double Konstruktionsteil::AbstandG(const FiguratT& A, const FiguratT& B) {
         r = Fussabstand(*this, *X.v1, Y, *H);
         break;
       case 4:
-        if (X.v2->IstParallelZu(*Y.v2)) {
+        if (X.v2->IstParallelZu(*Y.v2, reichweite)) {
           r = Fussabstand(*this, *X.v1, Y, *H);
         } else {
           // The plane through Y parallel to X.
@@ -90,10 +97,10 @@ double Konstruktionsteil::AbstandG(const FiguratT& A, const FiguratT& B) {
         break;
       case 6:
         // A line that is not parallel to the plane meets it.
-        if (X.v2->IstSenkrechtZu(*Y.v2)) r = Fussabstand(*this, *X.v1, Y, *H);
+        if (X.v2->IstSenkrechtZu(*Y.v2, reichweite)) r = Fussabstand(*this, *X.v1, Y, *H);
         break;
       case 9:
-        if (X.v2->IstParallelZu(*Y.v2)) {
+        if (X.v2->IstParallelZu(*Y.v2, reichweite)) {
           // Parallel planes: the distance of a point of X from Y.
           H->Typ = TypPunkt;
           H->v1->uebernimmtKomponentenVon(*X.v1);

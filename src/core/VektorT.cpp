@@ -21,14 +21,6 @@ std::array<double, 4> Skaliert(const VektorT& a) {
   return k;
 }
 
-// u := a divided by its length; the null vector stays null.
-void Einheit(const VektorT& a, VektorT& u) {
-  const std::array<double, 4> k = Skaliert(a);
-  u.Vektor(k[1], k[2], k[3]);
-  const double laenge = u.Norm();
-  if (laenge > 0) u.mal(1 / laenge, u);
-}
-
 // f(u, v) on two temporaries from the pool: u a copy of a, v the unit vector of b.
 template <class Rechnung>
 auto MitEinheit(const VektorT& a, const VektorT& b, Rechnung f) {
@@ -36,9 +28,11 @@ auto MitEinheit(const VektorT& a, const VektorT& b, Rechnung f) {
   Leihvektor u(h);
   Leihvektor v(h);
   u->uebernimmtKomponentenVon(a);
-  Einheit(b, *v);
+  b.Einheit(*v);
   return f(*u, *v);
 }
+
+double Mindestens1(double reichweite) { return std::max(1.0, reichweite); }
 
 }  // namespace
 
@@ -112,19 +106,40 @@ bool VektorT::istgleich(const VektorT& b) const {
   return Kernteil::IstNull(d1 * d1 + d2 * d2 + d3 * d3);
 }
 
-bool VektorT::IstParallelZu(const VektorT& b) const {
-  return MitEinheit(*this, b, [](VektorT& u, const VektorT& v) {
-    Einheit(u, u);
+void VektorT::Einheit(VektorT& u) const {
+  const std::array<double, 4> k = Skaliert(*this);
+  u.Vektor(k[1], k[2], k[3]);
+  const double laenge = u.Norm();
+  if (laenge > 0) u.mal(1 / laenge, u);
+}
+
+bool VektorT::IstParallelZu(const VektorT& b, double reichweite) const {
+  return MitEinheit(*this, b, [reichweite](VektorT& u, const VektorT& v) {
+    u.Einheit(u);
     u.kreuz(v, u);
+    u.mal(Mindestens1(reichweite), u);
     return u.IstNullvektor();
   });
 }
 
-bool VektorT::IstSenkrechtZu(const VektorT& b) const {
-  return MitEinheit(*this, b, [](VektorT& u, const VektorT& v) {
-    Einheit(u, u);
-    return Kernteil::IstNull(u.SkalProd(v));
+bool VektorT::IstSenkrechtZu(const VektorT& b, double reichweite) const {
+  return MitEinheit(*this, b, [reichweite](VektorT& u, const VektorT& v) {
+    u.Einheit(u);
+    const double abweichung = u.SkalProd(v);
+    const double drift = abweichung * Mindestens1(reichweite);
+    return Kernteil::IstNull(abweichung) && Kernteil::IstNull(drift * drift);
   });
+}
+
+bool VektorT::IstKomplanar(const VektorT& b, const VektorT& c) const {
+  Kernteil& h = Kernteil::Instanz();
+  Leihvektor u(h);
+  Leihvektor v(h);
+  Leihvektor w(h);
+  Einheit(*u);
+  b.Einheit(*v);
+  c.Einheit(*w);
+  return Kernteil::IstNull(u->Det(*v, *w));
 }
 
 bool VektorT::LiegtAufGerade(const VektorT& q, const VektorT& e) const {
@@ -155,8 +170,14 @@ void VektorT::VereinfacheRichtung() {
   const double z = kp[3];
   if ((x < 0 && y < 0) || (x < 0 && z < 0) || (y < 0 && z < 0))
     for (int i = 1; i <= 3; ++i) kp[i] = -kp[i];
-  for (int i = 1; i <= 3; ++i)
-    if (Kernteil::IstNull(kp[i])) kp[i] = 0;
+  // A component below the tolerance is rounding, unless the whole vector is
+  // short: then only one below the tolerance against the largest component
+  // is, so that a short direction keeps its course.
+  const double groesste = std::max({std::fabs(x), std::fabs(y), std::fabs(z)});
+  const double einheit = std::min(1.0, groesste);
+  if (groesste > 0)
+    for (int i = 1; i <= 3; ++i)
+      if (Kernteil::IstNull(kp[i] / einheit)) kp[i] = 0;
   // Components beyond the Integer range have no common divisor to find; such
   // a vector keeps its length.
   constexpr double grenze = 2147483648.0;
@@ -243,7 +264,7 @@ void VektorT::Punktdrehung(double w, const VektorT& axis, VektorT& q) const { Dr
 
 Drehung::Drehung(double w, const VektorT& axis) {
   VektorT u;
-  Einheit(axis, u);
+  axis.Einheit(u);
   const double k1 = u.kp[1];
   const double k2 = u.kp[2];
   const double k3 = u.kp[3];

@@ -38,14 +38,26 @@ class VektorT {
   void Normiere();
   bool istgleich(const VektorT& b) const;
   double dist(const VektorT& b) const;
+  // u := a divided by its length, whatever its size; the null vector stays null.
+  void Einheit(VektorT& u) const;
   // The tests of the geometry, on unit vectors and distances, so that their
   // verdict does not depend on the lengths of directions and normals nor on
   // the size of the coordinates. A null vector counts as parallel and as
   // perpendicular to every vector.
-  // Whether a and b are parallel: the cross product of their unit vectors is null.
-  bool IstParallelZu(const VektorT& b) const;
-  // Whether a and b are perpendicular: the dot product of their unit vectors is zero.
-  bool IstSenkrechtZu(const VektorT& b) const;
+  // Two figures at a small angle drift apart by about their reach times the
+  // angle. The reach is how far from the origin they are used, at least 1:
+  // figures whose drift within it is measurable, as far as two points that
+  // far apart would not be equal, are never taken as parallel.
+  // Whether a and b are parallel: the cross product of their unit vectors,
+  // times the reach, is null.
+  bool IstParallelZu(const VektorT& b, double reichweite = 1) const;
+  // Whether a and b are perpendicular: the dot product of their unit vectors
+  // is zero, and so is it times the reach, by the test of a null vector.
+  bool IstSenkrechtZu(const VektorT& b, double reichweite = 1) const;
+  // Whether a, b and c lie in one plane: the triple product of their unit
+  // vectors is zero, so that rounding in vectors of any size counts as flat.
+  // A null vector lies in every plane.
+  bool IstKomplanar(const VektorT& b, const VektorT& c) const;
   // Whether the point p lies on the line through q with the direction e:
   // its distance from the line passes the test of istgleich.
   bool LiegtAufGerade(const VektorT& q, const VektorT& e) const;

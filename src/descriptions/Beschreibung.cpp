@@ -42,6 +42,10 @@ std::string Tetraedertext(const FiguratT& g, const std::array<const FiguratT*, 5
   const VektorT& C = *e[3]->v1;
   const VektorT& D = *e[4]->v1;
 
+  // Flat is a volume below the tolerance, or one at the level of rounding
+  // for the size of the edges: a corner that was computed lies off the
+  // others' plane by its rounding, which grows with its coordinates.
+  bool flach = false;
   const double V = [&] {
     Leihvektor u(h);
     Leihvektor w(h);
@@ -49,6 +53,7 @@ std::string Tetraedertext(const FiguratT& g, const std::array<const FiguratT*, 5
     A.Richtung(B, *u);
     D.Richtung(A, *w);
     C.Richtung(A, *t);
+    flach = u->IstKomplanar(*w, *t);
     return std::fabs(u->Det(*w, *t)) / 6;
   }();
 
@@ -68,7 +73,7 @@ std::string Tetraedertext(const FiguratT& g, const std::array<const FiguratT*, 5
           ",   L(" + nC + "|" + nA + ") = " + h.z2s(C.dist(A)) + CR;
   text += "L(" + nD + "|" + nA + ") = " + h.z2s(D.dist(A)) + ",   L(" + nD + "|" + nB + ") = " + h.z2s(D.dist(B)) +
           ",   L(" + nD + "|" + nC + ") = " + h.z2s(D.dist(C));
-  if (Beschreibungsteil::IstNull(V)) return text + CR + " Das Tetraeder ist ausgeartet";
+  if (flach || Beschreibungsteil::IstNull(V)) return text + CR + " Das Tetraeder ist ausgeartet";
 
   Leihvektor M(h);
   text += CR + "Das Volumen des Tetraeders beträgt " + h.z2s(V) + CR;

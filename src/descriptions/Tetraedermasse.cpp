@@ -32,8 +32,8 @@ constexpr int Seite[5][3] = {{0, 0, 0}, {2, 3, 4}, {3, 4, 1}, {4, 1, 2}, {1, 2, 
 
 // The planes n[p] · X = d[p] of the four faces, p from 1 to 4, each normal of
 // length 1 and borrowed from the pool for as long as the planes are used.
-// Only a face whose corners lie exactly on one line keeps its null cross
-// product, with d = 0.
+// A face whose corners lie on one line, up to the rounding of its sides'
+// directions, has no plane: its normal is the null vector, with d = 0.
 class Seitenebenen {
  public:
   Seitenebenen(Beschreibungsteil& h, const std::array<const FiguratT*, 5>& ecke);
@@ -50,12 +50,25 @@ Seitenebenen::Seitenebenen(Beschreibungsteil& h, const std::array<const FiguratT
     n[p] = &*normale_[p - 1];
     const VektorT& q = *ecke[Seite[p][0]]->v1;
     const VektorT& r = *ecke[Seite[p][1]]->v1;
-    bool normiert = false;
-    q.Hesseform(r, *ecke[Seite[p][2]]->v1, *n[p], d[p], normiert);
+    const VektorT& s = *ecke[Seite[p][2]]->v1;
+    // The cross product of the sides' unit vectors is the sine of the
+    // face's angle at q, whatever the size of the face.
+    Leihvektor u(h);
+    Leihvektor v(h);
+    q.Richtung(r, *u);
+    q.Richtung(s, *v);
+    u->Einheit(*u);
+    v->Einheit(*v);
+    u->kreuz(*v, *n[p]);
+    if (Beschreibungsteil::IstNull(n[p]->Norm())) {
+      n[p]->Vektor(0, 0, 0);
+      continue;
+    }
     // The Hesse form tests the cross product against the tolerance: a face
-    // with sides below about 0.018 would keep it unscaled, as if it had no
-    // plane, and give a tetrahedron of that size false heights.
-    if (!normiert && n[p]->SkalProd(*n[p]) > 0) {
+    // with sides below about 0.018 would keep it unscaled.
+    bool normiert = false;
+    q.Hesseform(r, s, *n[p], d[p], normiert);
+    if (!normiert) {
       n[p]->Normiere();
       d[p] = n[p]->SkalProd(r);
     }
@@ -90,7 +103,18 @@ void FiguratT::Umkugel(VektorT& M, double& r, bool& ok) const {
   rechts->mal(0.5, *rechts);
 
   const double det = x->Det(*y, *z);
-  if (Beschreibungsteil::IstNull(det)) {
+  // Its rows are the edges from D: flat corners give a determinant at the
+  // level of rounding for their size, however large it is.
+  const bool flach = [&] {
+    Leihvektor a(h);
+    Leihvektor b(h);
+    Leihvektor c(h);
+    D.Richtung(A, *a);
+    D.Richtung(B, *b);
+    D.Richtung(C, *c);
+    return a->IstKomplanar(*b, *c);
+  }();
+  if (flach || Beschreibungsteil::IstNull(det)) {
     plattform::plattform().MsgBox("Das Tetraeder ist ausgeartet");
     ok = false;
   } else {
@@ -134,9 +158,10 @@ void FiguratT::Inkugel(VektorT& M, double& r, bool& ok) const {
   z->Vektor(n[1]->kp[3], n[2]->kp[3], n[3]->kp[3]);
   rechts->Vektor(d[1], d[2], d[3]);
 
-  // The rows are differences of unit normals: det depends on the shape alone.
+  // The rows are differences of unit normals: det depends on the shape
+  // alone, and rows that lie in one plane make it flat at any size.
   const double det = x->Det(*y, *z);
-  if (Beschreibungsteil::IstNull(det)) {
+  if (n[1]->IstKomplanar(*n[2], *n[3]) || Beschreibungsteil::IstNull(det)) {
     plattform::plattform().MsgBox("Das Tetraeder ist ausgeartet");
     ok = false;
   } else {

@@ -5,7 +5,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
+#include <csignal>
+#include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <optional>
 
 namespace plattform {
@@ -26,20 +30,61 @@ std::optional<fs::path> DurchVerweise(fs::path p) {
   return std::nullopt;
 }
 
+fs::path Ordner(const fs::path& ziel) { return ziel.has_parent_path() ? ziel.parent_path() : fs::path("."); }
+
 // A new file beside the target, with the mode the umask gives, like any new file.
 int NeueDateiDaneben(const fs::path& ziel, fs::path& name) {
-  const fs::path ordner = ziel.has_parent_path() ? ziel.parent_path() : fs::path(".");
   for (int n = 0; n < 100; ++n) {
-    name = ordner / ("." + ziel.filename().string() + "." + std::to_string(::getpid()) + "-" + std::to_string(n));
+    name = Ordner(ziel) / Dateien::Zwischenname(ziel.filename().string(), ::getpid(), n);
     const int d = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (d >= 0 || errno != EEXIST) return d;
   }
   return -1;
 }
 
+// The start of every name Zwischenname gives for the target: the target's
+// name as a number, the same in every run of the program (FNV-1a).
+std::string Zwischenkopf(const std::string& zielname) {
+  std::uint64_t streuwert = 14695981039346656037u;
+  for (unsigned char c : zielname) streuwert = (streuwert ^ c) * 1099511628211u;
+  char hex[16];
+  for (int i = 15; i >= 0; --i, streuwert >>= 4) hex[i] = "0123456789abcdef"[streuwert & 15];
+  return ".figurat-" + std::string(hex, sizeof hex) + "-";
+}
+
+// Whether a file of that name is what a write of the target left and that
+// write is over: one of this process, which writes one file at a time, or one
+// of a process that is gone. A write still running elsewhere keeps its file.
+bool IstRest(const std::string& name, const std::string& zielname) {
+  const std::string kopf = Zwischenkopf(zielname);
+  if (name.compare(0, kopf.size(), kopf) != 0) return false;
+  long prozess = 0;
+  int nummer = 0;
+  const char* ende = name.data() + name.size();
+  const auto [p, fehler] = std::from_chars(name.data() + kopf.size(), ende, prozess);
+  if (fehler != std::errc() || p == ende || *p != '-' || std::from_chars(p + 1, ende, nummer).ec != std::errc())
+    return false;
+  // Only the names this service makes, digit for digit.
+  if (name != Dateien::Zwischenname(zielname, prozess, nummer)) return false;
+  if (prozess <= 0 || prozess > std::numeric_limits<pid_t>::max()) return false;
+  const auto pid = static_cast<pid_t>(prozess);
+  return pid == ::getpid() || (::kill(pid, 0) != 0 && errno == ESRCH);
+}
+
+// Removes what earlier writes of the target left when they were killed part-way.
+void ResteEntfernen(const fs::path& ziel) {
+  const std::string zielname = ziel.filename().string();
+  std::error_code fehler;
+  for (fs::directory_iterator i(Ordner(ziel), fehler), ende; !fehler && i != ende; i.increment(fehler)) {
+    std::error_code art;
+    if (IstRest(i->path().filename().string(), zielname) &&
+        i->symlink_status(art).type() == fs::file_type::regular)
+      ::unlink(i->path().c_str());
+  }
+}
+
 void OrdnerSichern(const fs::path& ziel) {
-  const fs::path ordner = ziel.has_parent_path() ? ziel.parent_path() : fs::path(".");
-  const int d = ::open(ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int d = ::open(Ordner(ziel).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (d < 0) return;
   ::fsync(d);
   ::close(d);
@@ -47,19 +92,24 @@ void OrdnerSichern(const fs::path& ziel) {
 
 }  // namespace
 
+std::string Dateien::Zwischenname(const std::string& zielname, long prozess, int nummer) {
+  return Zwischenkopf(zielname) + std::to_string(prozess) + "-" + std::to_string(nummer);
+}
+
 Dateien::Lesen Dateien::Lese(const std::string& pfad, std::string& text) const {
-  const int d = ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC);
+  // Without waiting: a pipe without a writer would hold the open for good.
+  const int d = ::open(pfad.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (d < 0) return Lesen::Unlesbar;
   struct stat info {};
   std::string inhalt;
   Lesen ergebnis = Lesen::Gelesen;
-  if (::fstat(d, &info) != 0) {
+  if (::fstat(d, &info) != 0 || !S_ISREG(info.st_mode)) {
     ergebnis = Lesen::Unlesbar;
-  } else if (S_ISREG(info.st_mode) && static_cast<std::uintmax_t>(info.st_size) > hoechstgroesse_) {
+  } else if (static_cast<std::uintmax_t>(info.st_size) > hoechstgroesse_) {
     ergebnis = Lesen::ZuGross;
   } else {
-    if (S_ISREG(info.st_mode)) inhalt.reserve(static_cast<std::size_t>(info.st_size));
-    // One byte beyond the limit tells a file that does not end, or one that grew, from one that fits.
+    inhalt.reserve(static_cast<std::size_t>(info.st_size));
+    // One byte beyond the limit tells a file that grew from one that fits.
     char puffer[1 << 16];
     while (ergebnis == Lesen::Gelesen) {
       const std::size_t frei = hoechstgroesse_ + 1 - inhalt.size();
@@ -83,9 +133,14 @@ bool Dateien::Schreibe(const std::string& pfad, const std::string& text) {
   if (!ziel) return false;
   struct stat alt {};
   const bool gab = ::stat(ziel->c_str(), &alt) == 0;
-  // A device or a folder is not replaced by a file.
-  if (gab && !S_ISREG(alt.st_mode)) return false;
+  // A device or a folder is not replaced by a file. Nor is a file that may
+  // not be written, though the folder would let the rename replace it; one
+  // that has no write bit at all counts as protected for root as well.
+  if (gab && (!S_ISREG(alt.st_mode) || ::faccessat(AT_FDCWD, ziel->c_str(), W_OK, AT_EACCESS) != 0 ||
+              (alt.st_mode & 0222) == 0))
+    return false;
 
+  ResteEntfernen(*ziel);
   fs::path neu;
   const int d = NeueDateiDaneben(*ziel, neu);
   if (d < 0) return false;

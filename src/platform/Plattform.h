@@ -17,9 +17,10 @@ class Dialoge {
  public:
   virtual ~Dialoge() = default;
   virtual void MsgBox(const std::string& text) = 0;
-  // Yes 6, No 7, Cancel 2.
+  // Yes 6, No 7, Cancel 2. Return answers Yes, Escape Cancel.
   virtual int FrageJaNeinAbbrechen(const std::string& text) = 0;
-  // OK 1, Cancel 2.
+  // OK 1, Cancel 2. The question before something is lost: Return answers
+  // Cancel, as Escape does, and only OK itself says OK.
   virtual int FrageOkAbbrechen(const std::string& text) = 0;
   // The chosen file's path, nothing on Cancel. A dialog opens in ordner, or
   // where the platform chooses (the working folder) when it is empty.

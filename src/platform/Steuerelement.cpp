@@ -49,6 +49,11 @@ void Steuerelement::SetzeFett(bool fett) {
   Geaendert();
 }
 
+void Steuerelement::SetzeFestbreit(bool festbreit) {
+  festbreit_ = festbreit;
+  Geaendert();
+}
+
 void Steuerelement::SetzeHintergrund(std::optional<Farbe> farbe) {
   hintergrund_ = farbe;
   Geaendert();
@@ -70,6 +75,7 @@ void Steuerelement::Anwenden(const Eigenschaften& e) {
   SetzeVisible(!e.versteckt);
   if (e.schriftgroesse) SetzeSchriftgroesse(e.schriftgroesse);
   if (e.fett) SetzeFett(true);
+  if (e.festbreit) SetzeFestbreit(true);
   if (e.hintergrund) SetzeHintergrund(e.hintergrund);
   SetzeAusrichtung(e.ausrichtung);
 }
@@ -94,6 +100,7 @@ void EditFeld::Anwenden(const Eigenschaften& e) {
 
 void EditFeld::SetzeText(std::string_view text) {
   if (text_ == text) return;
+  allesMarkiert_ = false;
   if (!text.ends_with(std::string_view(text_).substr(text_.size() - gleichesEnde_))) gleichesEnde_ = 0;
   // A longer text gets an eighth more room than it needs, not twice the old:
   // the next line put in front still fits.
@@ -120,7 +127,14 @@ void EditFeld::SetFocus() { Besitzer().SetzeFokus(this); }
 
 bool EditFeld::HatFokus() const { return Besitzer().Fokus() == this; }
 
+void EditFeld::MarkiereAlles() {
+  allesMarkiert_ = true;
+  ++markierungen_;
+  Geaendert();
+}
+
 void EditFeld::BenutzerSetztText(std::string text) {
+  allesMarkiert_ = false;
   text_ = std::move(text);
   gleichesEnde_ = 0;
 }
@@ -132,6 +146,7 @@ bool EditFeld::BenutzerTaste(const std::string& taste) {
 }
 
 void EditFeld::BenutzerLaesstFallen(const std::string& text) {
+  allesMarkiert_ = false;
   text_ = text;
   gleichesEnde_ = 0;
   Geaendert();
@@ -215,18 +230,32 @@ void ListBox::Anwenden(const Eigenschaften& e) {
 void ListBox::SetzeInhalt(std::string_view text) {
   inhalt_.Setze(text);
   quelle_ = nullptr;
-  anzahl_ = static_cast<Zeilennr>(inhalt_.Zeilen());
-  listIndex_ = -1;
-  Rolle(oberste_);
-  Geaendert();
+  Gefuellt(static_cast<Zeilennr>(inhalt_.Zeilen()), false);
 }
 
 void ListBox::SetzeZeilen(Zeilennr anzahl, std::function<std::string(Zeilennr)> zeile) {
   inhalt_.Leeren();
   quelle_ = std::move(zeile);
+  Gefuellt(anzahl, false);
+}
+
+void ListBox::AendereZeilen(Zeilennr anzahl, std::function<std::string(Zeilennr)> zeile) {
+  inhalt_.Leeren();
+  quelle_ = std::move(zeile);
+  Gefuellt(anzahl, true);
+}
+
+void ListBox::Gefuellt(Zeilennr anzahl, bool amOrt) {
   anzahl_ = std::max<Zeilennr>(anzahl, 0);
   listIndex_ = -1;
-  Rolle(oberste_);
+  if (amOrt) {
+    Rolle(oberste_);
+  } else {
+    // New rows are seen from their beginning: a place in the old ones means nothing for them.
+    oberste_ = 0;
+    zuZeigen_ = -1;
+    ++fuellungen_;
+  }
   Geaendert();
 }
 

@@ -82,6 +82,7 @@ struct Eigenschaften {
   std::optional<Farbe> hintergrund = {};
   int schriftgroesse = 0;
   bool fett = false;
+  bool festbreit = false;
   Ausrichtung ausrichtung = Ausrichtung::Standard;
   bool versteckt = false;
   bool nurLesen = false;
@@ -134,6 +135,9 @@ class Steuerelement {
   void SetzeSchriftgroesse(int groesse);
   bool Fett() const { return fett_; }
   void SetzeFett(bool fett);
+  // A fixed-pitch face: rows padded with blanks line up as columns.
+  bool Festbreit() const { return festbreit_; }
+  void SetzeFestbreit(bool festbreit);
   const std::optional<Farbe>& Hintergrund() const { return hintergrund_; }
   void SetzeHintergrund(std::optional<Farbe> farbe);
   Ausrichtung TextAusrichtung() const { return ausrichtung_; }
@@ -165,6 +169,7 @@ class Steuerelement {
   bool enabled_ = true;
   int schriftgroesse_ = 0;
   bool fett_ = false;
+  bool festbreit_ = false;
   std::optional<Farbe> hintergrund_;
   Ausrichtung ausrichtung_ = Ausrichtung::Standard;
   std::map<std::string, Handler, std::less<>> handler_;
@@ -189,6 +194,13 @@ class EditFeld : public Steuerelement {
   void SetzeMultiLine(bool mehrzeilig);
   void SetFocus();
   bool HatFokus() const;
+  // A single-line field's whole text selected, as where the focus arrives by
+  // Tab: what is typed next replaces it. A new text or the user's typing
+  // ends the selection.
+  void MarkiereAlles();
+  bool AllesMarkiert() const { return allesMarkiert_; }
+  // For the backend: how often the selection was asked for, each applied once.
+  unsigned Markierungen() const { return markierungen_; }
 
   // The user's side.
   void BenutzerSetztText(std::string text);  // typing, pasting, dropping
@@ -206,6 +218,8 @@ class EditFeld : public Steuerelement {
   std::size_t gleichesEnde_ = 0;
   bool readOnly_ = false;
   bool multiLine_ = false;
+  bool allesMarkiert_ = false;
+  unsigned markierungen_ = 0;
 };
 
 class StatischerText : public Steuerelement {
@@ -227,12 +241,16 @@ class ListBox : public Steuerelement {
  public:
   ListBox(std::string name, Fenster& f) : Steuerelement(Art::ListBox, std::move(name), f) {}
   // The whole content as one text, rows separated by CR; a last CR ends the
-  // last row. Fills fire no event and leave no row selected.
+  // last row. A fill shows the first row, fires no event and leaves no row
+  // selected.
   void SetzeInhalt(std::string_view text);
   // The content as the number of rows and the text of each, asked for only
   // when a row is read or shown; a list of every pair of points grows with
   // the square of their number. Like a fill otherwise.
   void SetzeZeilen(Zeilennr anzahl, std::function<std::string(Zeilennr)> zeile);
+  // The same list with rows added, taken out or changed: like SetzeZeilen,
+  // but the place in view stays as far as the rows reach.
+  void AendereZeilen(Zeilennr anzahl, std::function<std::string(Zeilennr)> zeile);
   std::vector<std::string> Zeilen() const;  // every row, in order
   Zeilennr ListCount() const { return anzahl_; }
   std::string Zeile(Zeilennr zeile) const;  // empty outside the rows
@@ -242,9 +260,11 @@ class ListBox : public Steuerelement {
   bool ZeilenZiehbar() const { return ziehbar_; }
   void SetzeZeilenZiehbar(bool ziehbar);
 
-  // The rows in view: ZeilenImBlick rows from ObersteZeile on. A fill keeps
-  // the place as far as the new rows reach.
+  // The rows in view: ZeilenImBlick rows from ObersteZeile on.
   Zeilennr ObersteZeile() const { return oberste_; }
+  // How often the list was filled anew, for a backend that then shows its
+  // rows from their beginning too.
+  std::uint64_t Fuellungen() const { return fuellungen_; }
   Zeilennr ZeilenImBlick() const;
   // Scrolls as little as needed to bring the row wholly into view.
   void ZeigeZeile(Zeilennr zeile);
@@ -266,6 +286,7 @@ class ListBox : public Steuerelement {
 
  private:
   void Rolle(Zeilennr oberste);
+  void Gefuellt(Zeilennr anzahl, bool amOrt);  // the rows are in place
   bool IstZeile(Zeilennr zeile) const { return zeile >= 0 && zeile < anzahl_; }
   Zeilentext inhalt_;  // a fill's text
   std::function<std::string(Zeilennr)> quelle_;  // instead of inhalt_, when set
@@ -273,6 +294,7 @@ class ListBox : public Steuerelement {
   Zeilennr listIndex_ = -1;
   bool ziehbar_ = false;
   Zeilennr oberste_ = 0;
+  std::uint64_t fuellungen_ = 0;
   Zeilennr imBlick_ = 0;     // 0: not told by a backend
   Zeilennr zuZeigen_ = -1;   // the row last asked to be shown, until the user scrolls
 };

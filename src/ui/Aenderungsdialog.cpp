@@ -18,6 +18,13 @@ void Aenderungsdialog::Warte(BefehlT& befehl) {
   generation_ = befehl.Generation;
 }
 
+void Aenderungsdialog::Zeige() {
+  Warten = true;
+  Show();
+  Fokusfeld().SetFocus();
+  Fokusfeld().MarkiereAlles();
+}
+
 bool Aenderungsdialog::BefehlGilt() const {
   return AktuellerBefehl && AktuellerBefehl->Generation == generation_ &&
          HauptF::Instanz().IstInBefehlsliste(*AktuellerBefehl);

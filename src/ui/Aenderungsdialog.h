@@ -24,8 +24,10 @@ class Aenderungsdialog : public plattform::Fenster {
   explicit Aenderungsdialog(std::string klasse) : plattform::Fenster(std::move(klasse)) {}
   // Hidden at creation, no close, minimise or maximise box, no menu bar.
   static plattform::Fensterlayout Dialoglayout(std::string titel, int breite, int hoehe);
-  // Shown and waiting on the command.
+  // Waiting on the command.
   void Warte(BefehlT& befehl);
+  // Shown, the first field taking what is typed next in place of its number.
+  void Zeige();
   // Whether the command is still in the list: it may have left it, and its
   // record may already hold another command.
   bool BefehlGilt() const;

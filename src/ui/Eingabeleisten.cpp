@@ -79,6 +79,17 @@ void HauptF::MenuleisteLeeren(int n) {
   }
 }
 
+void HauptF::KeineEingabe() {
+  AktuelleKennung = 0;
+  MenuleisteLeeren(1);
+  MenuleisteLeeren(2);
+  // Nor a name, an angle or the hint's hold on Return left of the last kind.
+  GnameF().SetzeText("");
+  GnameF().SetzeVisible(true);
+  GradF().SetzeVisible(false);
+  AufHinweisWarten = false;
+}
+
 void HauptF::PunktEingabeSchablone() {
   for (StatischerText* t : {&aT(), &bT(), &cT()}) t->SetzeVisible(true);
   for (EditFeld* f : {&GnameF(), &aF(), &bF(), &cF()}) f->SetzeVisible(true);
@@ -139,7 +150,13 @@ void HauptF::SetzeKennungAuf(int k) {
     hinweis.SetFocus();
     return;
   }
-  // The drawing kinds without operands leave the bar as it was.
+  // A drawing kind without operands runs at once and stays chosen: the bar
+  // shows its sentence, which "Ausführen" records again.
+  if (art && art->Hat(Befehlsart::Sofort)) {
+    MenuleisteLeeren(2);
+    EingabeText().SetzeText(std::string(art->vorn));
+    return;
+  }
   const Operandenleiste* leiste = Operandenleiste::Zu(k);
   if (!leiste) return;
 

@@ -8,8 +8,8 @@
 // The operand bar of an input kind: its prompt, the lists that offer the
 // operands, and the words between them. The kind table says the rest: a kind
 // with a numeric or a hint field has no row here, a kind without operands
-// leaves the bar as it was, and the angle field takes the second list's
-// place for a kind whose AltG2 is an angle.
+// shows its sentence as the prompt and no list, and the angle field takes
+// the second list's place for a kind whose AltG2 is an angle.
 struct Operandenleiste {
   // A list: hidden (nullptr), or shown with one of the name lists.
   using Namensliste = const std::string HauptF::*;

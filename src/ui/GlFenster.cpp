@@ -25,8 +25,7 @@ void GlFenster::Oeffne(BefehlT& befehl, const std::string& name, const FiguratT&
   yF().SetzeText(Str(ebene.v2->kp[2]));
   zF().SetzeText(Str(ebene.v2->kp[3]));
   dF().SetzeText(Str(ebene.v1->SkalProd(*ebene.v2)));
-  Warten = true;
-  Show();
+  Zeige();
 }
 
 void GlFenster::GEintragen(bool& ok) {

@@ -29,7 +29,8 @@ class HauptF final : public Befehlsteil {
 
   // The input bars (Eingabeleisten.cpp).
   // Clears the numeric bar for n = 1 and the operand bar for n = 2.
-  void MenuleisteLeeren(int n) override;
+  void MenuleisteLeeren(int n);
+  void KeineEingabe() override;
   // Makes k the input kind and arranges the bars for it: the prompt, the
   // labels, the operand lists filled from the name lists.
   void SetzeKennungAuf(int k);

@@ -1,7 +1,9 @@
 #pragma once
 
 // The controls of the main window, one row each (see PLATTFORM_ZEILE), in
-// the order they are made.
+// the order they are made. The figure list's rows are padded with blanks into
+// columns: they are shown in a fixed-pitch face, at a size at which the row
+// of a tetrahedron still fits the list's width.
 #define FIGURAT_HAUPTF_ELEMENTE(X)                                                                                     \
   X(EditFeld, GnameF, 22, 10, 69, 51,                                                                                  \
       {.hintergrund = Farbe{218, 255, 8}, .schriftgroesse = 24, .fett = true, .ausrichtung = Ausrichtung::Mitte},      \
@@ -27,7 +29,7 @@
   X(Separator, Separator3, 8, 376, 772, 14)                                                                            \
   X(StatischerText, ProtokollT, 255, 406, 134, 20,                                                                     \
       {.text = "Anweisungs-Liste", .ausrichtung = Ausrichtung::Mitte})                                                 \
-  X(ListBox, FiguratLB, 789, 144, 186, 371, {.zeilenZiehbar = true},                                                   \
+  X(ListBox, FiguratLB, 789, 144, 186, 371, {.schriftgroesse = 11, .festbreit = true, .zeilenZiehbar = true},           \
       {Bind("DoubleClick", &HauptF::FiguratLB_DoubleClick), Bind("DragRow", &HauptF::FiguratLB_DragRow)})              \
   X(StatischerText, BeschreibungT, 3, 117, 126, 20, {.text = "Beschreibungen", .ausrichtung = Ausrichtung::Mitte})     \
   X(EditFeld, InfoF, 13, 144, 754, 233,                                                                                \

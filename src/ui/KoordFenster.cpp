@@ -24,8 +24,7 @@ void KoordFenster::Oeffne(BefehlT& befehl, const std::string& name, const Figura
   xF().SetzeText(Str(punkt.v1->kp[1]));
   yF().SetzeText(Str(punkt.v1->kp[2]));
   zF().SetzeText(Str(punkt.v1->kp[3]));
-  Warten = true;
-  Show();
+  Zeige();
 }
 
 void KoordFenster::KEintragen(bool& ok) {

@@ -29,7 +29,7 @@ TEST_F(Aktion, ADrawingCommandUsesUpAnAutomaticNumber) {
   ASSERT_EQ(Anzahl(), 1);
   EXPECT_EQ(h().BListe->NeuG, "G_1");
   EXPECT_EQ(h().Protokoll, "<1>    Zeichne alle Punkte \r");
-  EXPECT_EQ(h().AktuelleKennung, KennungZeichneAllePunkte);
+  EXPECT_EQ(h().AktuelleKennung, 0) << "only the menu chooses the kind";
   Zahlpunkt("", "1", "2", "3");
   EXPECT_EQ(Befehle().back()->NeuG, "G_2");
 }
@@ -51,7 +51,6 @@ TEST_F(Aktion, AFailingGuardRecordsNothing) {
   h().FiguratAktionSingle("E", "A", "B", "", KennungEbenePPP);  // third operand empty
   h().FiguratAktionSingle("h", "A", "g", "", KennungGeradePP);   // a line where a point belongs
   h().FiguratAktionSingle("", "A", "g", "", KennungVerbinde);
-  EXPECT_EQ(h().AktuelleKennung, KennungVerbinde);
   // The empty name finds no figure, also behind the anonymous head of a re-execution.
   h().AnweisungslisteAusfuehren();
   h().FiguratAktionSingle("", "", "", "", KennungZeichne);
@@ -60,7 +59,9 @@ TEST_F(Aktion, AFailingGuardRecordsNothing) {
   h().FiguratAktionSingle("X", "A", "B", "C", 0);
   EXPECT_EQ(Anzahl(), 4);
   EXPECT_EQ(Figuren(), vorher);
-  EXPECT_TRUE(Feld("HinweisF").ReadOnly());
+  // Neither these kinds nor the run choose another kind or close the hint field.
+  EXPECT_EQ(h().AktuelleKennung, KennungGeradePP);
+  EXPECT_FALSE(Feld("HinweisF").ReadOnly());
   EXPECT_EQ(Meldungen(), V{});
 
   // The tetrahedron reports its own failure, also when the guard failed.

@@ -5,6 +5,8 @@
 #include <iterator>
 #include <random>
 
+#include <sys/stat.h>
+
 #include "Befehlstest.h"
 
 namespace {
@@ -54,7 +56,7 @@ TEST_F(Befehlsdatei, SavedAndLoadedAfterARestart) {
   h().Element<plattform::ListBox>("G1ListB").SetzeVisible(true);
   EXPECT_TRUE(h().SpeichereProtokoll());
   EXPECT_EQ(Lies((ordner_ / "neu.txt").string()), drei + "\n");
-  EXPECT_FALSE(h().Finde("G1ListB")->Visible()) << "saving clears the input bars";
+  EXPECT_TRUE(h().Finde("G1ListB")->Visible()) << "saving leaves the input bar as it is";
   const auto gezeigt = Skript().Gezeigt();
   ASSERT_FALSE(gezeigt.empty());
   EXPECT_EQ(gezeigt.back().text, "FiguratDaten");
@@ -241,6 +243,14 @@ TEST_F(Befehlsdatei, AFileThatCannotBeWritten) {
   Skript().WaehleDatei(ordner_.string());  // a folder
   EXPECT_FALSE(h().SpeichereProtokoll());
   EXPECT_EQ(Meldungen(), V{"Die Datei konnte nicht gespeichert werden"});
+  // A master copy that no one may write, in a folder that may be written.
+  const std::string vorlage = Datei("<1>    Zeichne alles \r\n", "vorlage.txt");
+  std::filesystem::permissions(vorlage, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                                            std::filesystem::perms::others_read);
+  Skript().WaehleDatei(vorlage);
+  EXPECT_FALSE(h().SpeichereProtokoll());
+  EXPECT_EQ(Meldungen(), V{"Die Datei konnte nicht gespeichert werden"});
+  EXPECT_EQ(Lies(vorlage), "<1>    Zeichne alles \r\n");
   Skript().WaehleDatei(std::nullopt);
   EXPECT_FALSE(h().SpeichereProtokoll());
   EXPECT_EQ(h().Protokoll, drei);
@@ -308,23 +318,33 @@ TEST_F(Befehlsdatei, AFileBeyondTheLimitIsRefused) {
   P().SetzeDateien(std::make_unique<plattform::Dateien>(1 << 20));
   std::string gross = drei;
   while (gross.size() <= (1 << 20)) gross += drei;
-  for (const std::string& pfad : {Datei(gross), std::string("/dev/zero")}) {
-    Skript().WaehleDatei(pfad);
-    h().LadeFile();
-    EXPECT_EQ(Meldungen(), V{"Die Datei ist zu groß: mehr als 1 MB werden nicht geladen"});
-    EXPECT_EQ(h().Protokoll, drei);
-    EXPECT_EQ(Figuren(), f);
-    EXPECT_FALSE(h().destruktiv);
-  }
+  Skript().WaehleDatei(Datei(gross));
+  h().LadeFile();
+  EXPECT_EQ(Meldungen(), V{"Die Datei ist zu groß: mehr als 1 MB werden nicht geladen"});
+  EXPECT_EQ(h().Protokoll, drei);
+  EXPECT_EQ(Figuren(), f);
+  EXPECT_FALSE(h().destruktiv);
   // The limit of the program.
   P().SetzeDateien(std::make_unique<plattform::Dateien>());
   const std::string riesig = Datei("<1>    Zeichne alles \r", "riesig.txt");
   std::filesystem::resize_file(riesig, (std::size_t{256} << 20) + 1);
-  for (const std::string& pfad : {riesig, std::string("/dev/zero")}) {
+  Skript().WaehleDatei(riesig);
+  h().LadeFile();
+  EXPECT_EQ(Meldungen(), V{"Die Datei ist zu groß: mehr als 256 MB werden nicht geladen"});
+  EXPECT_EQ(h().Protokoll, drei);
+}
+
+TEST_F(Befehlsdatei, APipeADeviceOrAFolderIsRefusedAtOnce) {
+  Laden(drei);
+  const auto f = Figuren();
+  const std::string rohr = (ordner_ / "rohr").string();
+  ASSERT_EQ(::mkfifo(rohr.c_str(), 0600), 0);
+  for (const std::string& pfad : {rohr, std::string("/dev/zero"), ordner_.string()}) {
     Skript().WaehleDatei(pfad);
-    h().LadeFile();
-    EXPECT_EQ(Meldungen(), V{"Die Datei ist zu groß: mehr als 256 MB werden nicht geladen"});
+    EXPECT_LT(OhneWarten(rohr, [] { h().LadeFile(); }), std::chrono::seconds(3)) << pfad;
+    EXPECT_EQ(Meldungen(), V{"Die Datei konnte nicht gelesen werden"}) << pfad;
     EXPECT_EQ(h().Protokoll, drei);
+    EXPECT_EQ(Figuren(), f);
   }
 }
 

@@ -92,7 +92,8 @@ TEST_F(Wiederholung, CloneShowAndOtherKindsOnACollection) {
   EXPECT_EQ(Figuren().at("S2"), "-5 g,k");
   EXPECT_EQ(Letzte(), "H");
 
-  // No kind chosen, as after a re-execution, while the hidden first list still shows a collection: nothing.
+  // No kind chosen, as at the start, while the hidden first list still shows a collection: nothing.
+  h().AktuelleKennung = 0;
   Waehle("G1ListB", "S");
   Feld("GnameF").SetzeText("Z2");
   h().TuEs();

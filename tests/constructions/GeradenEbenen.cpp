@@ -22,6 +22,7 @@ class GeradenEbenen : public KonstruktionTest {
     Gerade("g", {5, 5, 5}, {0, 1, 0});
     Gerade("k", {0, 0, 0}, {2, 4, 6});
     Gerade("m", {0, 0, 0}, {3, 0, 0});
+    Gerade("ks", {0, 0, 0}, {0, 1e-4, 0});  // short, as a line of a small lesson is
   }
   using Konstruktion = std::function<void(FiguratT*&, bool&)>;
 };
@@ -55,6 +56,11 @@ TEST_F(GeradenEbenen, EachConstructionGivesItsFigureOrTheEmptyFigure) {
       {"PN origin", [&](FiguratT*& r, bool& ok) { H.ErzeugeEbenePN("P", "A", r, ok); }, TypLeer, {1, 2, 3}, {0, 0, 0},
        normale},
       {"PRR", [&](FiguratT*& r, bool& ok) { H.ErzeugeEbenePRR("P", "B", "g", r, ok); }, TypEbene, {1, 2, 3}, {0, 0, 1}, ""},
+      // A line has its direction, however short.
+      {"PR short line", [&](FiguratT*& r, bool& ok) { H.ErzeugeGeradePR("P", "ks", r, ok); }, TypGerade, {1, 2, 3},
+       {0, 1e-4, 0}, ""},
+      {"PRR short line", [&](FiguratT*& r, bool& ok) { H.ErzeugeEbenePRR("P", "B", "ks", r, ok); }, TypEbene, {1, 2, 3},
+       {0, 0, 1e-4}, ""},
       {"PRR parallel", [&](FiguratT*& r, bool& ok) { H.ErzeugeEbenePRR("P", "B", "m", r, ok); }, TypLeer, {1, 2, 3},
        {0, 0, 0}, normale},
   };

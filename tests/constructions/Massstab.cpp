@@ -98,7 +98,13 @@ TEST_P(Massstab, LinesAndPlanesMeetAsTheyDoExactly) {
   ErwarteGerade(Schnitt("l1", "E"), Bei(2, 1, 0), Minus(Bei(-1, 3, 0), Bei(2, 1, 0)), Genau());
 }
 
-TEST_P(Massstab, BuiltFiguresThatAreParallelOrLieInOneAnother) {
+// Parallel, the same or lying in one another only where nothing drifts
+// measurably apart within the figures' reach, as far from the origin as their
+// support points. Figures built parallel stay parallel up to rounding at every
+// size; planes 0.0047 degrees apart through one point, which reach 30000
+// units at the least, meet in a line, but near the origin they are one plane;
+// a line at 5e-8 to a plane counts as parallel near the origin, not far out.
+TEST_P(Massstab, ParallelOnlyWhereNothingDriftsMeasurablyApart) {
   const long long s = GetParam();
   P("E0", Mal(s, {3, -1, 2}));
   P("E1", Plus(Mal(s, {17, 4, -9}), {1, 0, 3}));
@@ -107,35 +113,17 @@ TEST_P(Massstab, BuiltFiguresThatAreParallelOrLieInOneAnother) {
   P("P1", Plus(Mal(s, {4, 9, 13}), {3, 3, 1}));
   P("P2", Plus(Mal(s, {-8, 5, 11}), {7, 1, 9}));
   P("P3", Plus(Mal(s, {12, -3, 7}), {1, 1, 1}));
-
   // The perpendicular to E through P1, and the plane through P2, its mirror
-  // image at E and P3: parallel exactly.
+  // image at E and P3: parallel exactly. Through P3, which lies in Q, the
+  // perpendicular lies in Q.
   Baue("o", [](FiguratT*& r, bool& ok) { h().ErzeugeOrthogonale("E", "P1", r, ok); });
   Baue("P2s", [](FiguratT*& r, bool& ok) { h().ErzeugeSpiegelbild("P2", "E", r, ok); });
   E("Q", "P2", "P2s", "P3");
-  EXPECT_EQ(Schnitt("o", "Q").Typ, LEER);
-  EXPECT_EQ(HuelleTyp("o", "Q"), RAUM);
-  EXPECT_GT(h().Abstand("o", "Q"), 0.1 * static_cast<double>(s));
-  // Through P3, which lies in Q, the perpendicular lies in Q.
   Baue("o3", [](FiguratT*& r, bool& ok) { h().ErzeugeOrthogonale("E", "P3", r, ok); });
-  EXPECT_EQ(Schnitt("o3", "Q").Typ, GER);
-  EXPECT_EQ(HuelleTyp("o3", "Q"), EBE);
-  EXPECT_EQ(h().Abstand("o3", "Q"), 0);
-
   // A line of E turned about a perpendicular of E stays in E.
   Baue("achse", [](FiguratT*& r, bool& ok) { h().ErzeugeOrthogonale("E", "E0", r, ok); });
   G("l", "E1", "E2");
   Baue("ld", [](FiguratT*& r, bool& ok) { h().ErzeugeDrehung("l", 37, "achse", r, ok); });
-  EXPECT_EQ(Schnitt("ld", "E").Typ, GER);
-  EXPECT_EQ(HuelleTyp("ld", "E"), EBE);
-  EXPECT_EQ(h().Abstand("ld", "E"), 0);
-  // The foot figure of the turned line on E is that line, its mirror image at E too.
-  Baue("fuss", [](FiguratT*& r, bool& ok) { h().ErzeugeLotfussfpunktG("ld", "E", r, ok); });
-  EXPECT_EQ(Fig("fuss")->Typ, GER);
-  EXPECT_EQ(Schnitt("fuss", "ld").Typ, GER);
-  Baue("bild", [](FiguratT*& r, bool& ok) { h().ErzeugeSpiegelbild("ld", "E", r, ok); });
-  EXPECT_EQ(Schnitt("bild", "ld").Typ, GER);
-
   // A plane whose normal lies nearly along the x axis, mirrored at E and
   // back, is itself again.
   P("X0", Mal(s, {50, 2, 3}));
@@ -144,8 +132,56 @@ TEST_P(Massstab, BuiltFiguresThatAreParallelOrLieInOneAnother) {
   E("Ex", "X0", "X1", "X2");
   Baue("Ex1", [](FiguratT*& r, bool& ok) { h().ErzeugeSpiegelbild("Ex", "E", r, ok); });
   Baue("Ex2", [](FiguratT*& r, bool& ok) { h().ErzeugeSpiegelbild("Ex1", "E", r, ok); });
-  EXPECT_EQ(Schnitt("Ex", "Ex2").Typ, EBE);
-  EXPECT_EQ(HuelleTyp("Ex", "Ex2"), EBE);
+
+  auto Zahlebene = [](const std::string& name, double a, double b, double c, double d) {
+    bool ok = false;
+    h().ErzeugeEbeneG(name, a, b, c, d, ok);
+    ASSERT_TRUE(ok) << name;
+  };
+  const double d = 300010000.0 * static_cast<double>(s);
+  Zahlebene("F1", 10000, 10000, 10001, d);
+  Zahlebene("F2", 10000, 10001, 10000, d);
+  Zahlebene("F3", 10000, 10001, 10000, d + 10001.0 * static_cast<double>(s));
+  // The same two planes made near the origin.
+  Ebene("N1", {3.0001, 0, 0}, {10000, 10000, 10001});
+  Ebene("N2", {3.0001, 0, 0}, {10000, 10001, 10000});
+  Ebene("z", {0, 0, 0}, {0, 0, 1});
+  Gerade("k", {0, 0, 4}, {1, 0, 5e-8});
+  Gerade("kf", {100000, 0, 4}, {1, 0, 5e-8});
+  Gerade("s", {0, 0, 1}, {1, 0, 1e-6});
+
+  struct Fall {
+    const char *a, *b;
+    int schnitt, huelle;
+  };
+  const Fall faelle[] = {
+      {"o", "Q", LEER, RAUM},  {"o3", "Q", GER, EBE},   {"ld", "E", GER, EBE},   {"Ex", "Ex2", EBE, EBE},
+      {"F1", "F2", GER, RAUM}, {"F1", "F3", GER, RAUM}, {"N1", "N2", EBE, EBE},  {"k", "z", LEER, RAUM},
+      {"kf", "z", PKT, RAUM},  {"s", "z", PKT, RAUM},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(testing::Message() << f.a << " und " << f.b);
+    EXPECT_EQ(Schnitt(f.a, f.b).Typ, f.schnitt);
+    EXPECT_EQ(HuelleTyp(f.a, f.b), f.huelle);
+    // Apart exactly where they do not meet.
+    EXPECT_EQ(h().Abstand(f.a, f.b) > 0, f.schnitt == LEER);
+  }
+  EXPECT_GT(h().Abstand("o", "Q"), 0.1 * static_cast<double>(s));
+  EXPECT_NEAR(h().Abstand("k", "z"), 4, 1e-12);
+  // The lines of the planes, through their exact points, in tenths.
+  ErwarteGerade(Schnitt("F1", "F2"), Mal(s, {300010, 0, 0}), {-20001, 10000, 10000}, Genau());
+  ErwarteGerade(Schnitt("F2", "F1"), Mal(s, {100000, 100000, 100000}), {-20001, 10000, 10000}, Genau());
+  ErwarteGerade(Schnitt("F1", "F3"), Mal(s, {200000, 100010, 0}), {-20001, 10000, 10000}, Genau());
+  ErwarteGerade(Schnitt("F3", "F1"), Mal(s, {-10, 200010, 100000}), {-20001, 10000, 10000}, Genau());
+  EXPECT_NEAR(Schnitt("s", "z").v1->kp[1], -1e6, 1e-6);
+
+  // The foot figure of the turned line on E is that line, its mirror image at E too.
+  Baue("fuss", [](FiguratT*& r, bool& ok) { h().ErzeugeLotfussfpunktG("ld", "E", r, ok); });
+  EXPECT_EQ(Fig("fuss")->Typ, GER);
+  EXPECT_EQ(Schnitt("fuss", "ld").Typ, GER);
+  Baue("bild", [](FiguratT*& r, bool& ok) { h().ErzeugeSpiegelbild("ld", "E", r, ok); });
+  EXPECT_EQ(Schnitt("bild", "ld").Typ, GER);
+
 }
 
 INSTANTIATE_TEST_SUITE_P(EinsTausendMillion, Massstab, testing::Values(1, 1000, 1000000));

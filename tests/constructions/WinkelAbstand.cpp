@@ -101,6 +101,7 @@ TEST_F(WinkelAbstand, AnglesOfLinesAndPlanes) {
       {G, {1, 0, 0}, E, {0, 0, 1}, 0},
       {E, {1, 0, 0}, E, {0, 1, 0}, 90},
       {E, {1, 0, 0}, E, {-1, 1, 0}, 45},
+      {G, {0, 0, 1e-5}, G, {1e-5, 0, 1e-5}, 45},  // short, not null
   };
   for (const Fall& f : faelle) {
     Mit("g", f.ta, {0, 0, 0}, f.a);
@@ -119,7 +120,7 @@ TEST_F(WinkelAbstand, AnglesOfLinesAndPlanes) {
 TEST_F(WinkelAbstand, PairsWithoutAnAngleWriteNothing) {
   Punkt("P", 1, 0, 0);
   Gerade("g", {0, 0, 0}, {1, 0, 0});
-  Gerade("n", {0, 0, 0}, {0, 0, 1e-5});  // a null direction
+  Gerade("n", {0, 0, 0}, {0, 0, 0});  // no construction makes one
   Mit("R", TypRaum, {0, 0, 0});
   const std::string vorher = h().InfoFenster;
   for (const auto& [a, b] : {std::pair{"P", "R"}, {"P", "g"}, {"g", "fehlt"}}) {

@@ -96,6 +96,27 @@ TEST_F(Vektoren, TestsOfTheGeometryGoByDirectionsAndDistances) {
     EXPECT_EQ(b.IstParallelZu(a), f.parallel) << f.b.x << ", " << f.b.y;
     EXPECT_EQ(a.IstSenkrechtZu(b), f.senkrecht) << f.b.x << ", " << f.b.y;
   }
+  // Drawn out over a reach, a small angle becomes a measurable drift.
+  struct Reichweite { V3 a, b; double reichweite; bool parallel, senkrecht; };
+  for (Reichweite f : {Reichweite{{1, 0, 0}, {1, 1e-5, 0}, 1, true, false},
+                       {{1, 0, 0}, {1, 1e-5, 0}, 0.5, true, false},  // at least 1
+                       {{1, 0, 0}, {1, 1e-5, 0}, 100, false, false},
+                       {{1, 0, 0}, {5e-8, 1, 0}, 4, false, true},
+                       {{1, 0, 0}, {5e-8, 1, 0}, 1e4, false, false}}) {
+    const VektorT& a = V(f.a.x, f.a.y, f.a.z);
+    const VektorT& b = V(f.b.x, f.b.y, f.b.z);
+    EXPECT_EQ(a.IstParallelZu(b, f.reichweite), f.parallel) << f.b.x << ", " << f.reichweite;
+    EXPECT_EQ(a.IstSenkrechtZu(b, f.reichweite), f.senkrecht) << f.b.x << ", " << f.reichweite;
+  }
+  // Three directions in one plane, up to the rounding of any size.
+  struct Ebene { V3 a, b, c; bool komplanar; };
+  for (Ebene f : {Ebene{{1, 0, 0}, {0, 1, 0}, {1, 1, 1e-8}, true},
+                  {{1, 0, 0}, {0, 1, 0}, {1, 1, 1e-6}, false},
+                  {{1e6, 0, 0}, {0, 1e6, 0}, {1e6, 1e6, 1e-2}, true},
+                  {{1e-6, 0, 0}, {0, 1e-6, 0}, {0, 0, 1e-6}, false},
+                  {{0, 0, 0}, {0, 1, 0}, {0, 0, 1}, true}})
+    EXPECT_EQ(V(f.a.x, f.a.y, f.a.z).IstKomplanar(V(f.b.x, f.b.y, f.b.z), V(f.c.x, f.c.y, f.c.z)), f.komplanar)
+        << f.c.x << ", " << f.c.z;
   // A point lies on a line within the distance of istgleich, whatever the
   // length of the direction; in a plane within the tolerance itself.
   EXPECT_TRUE(V(5, 3e-4, 0).LiegtAufGerade(V(0, 0, 0), V(2e6, 0, 0)));
@@ -111,6 +132,8 @@ TEST_F(Vektoren, SimpleFormOfADirection) {
       {{-3, -6, 0}, {1, 2, 0}},        {{-1, -1, -1}, {1, 1, 1}},      {{0.5, 1, 1.5}, {0.5, 1, 1.5}},
       {{2.9999999, 6, 9}, {2.9999999, 6, 9}}, {{3.00000001, 6, 9}, {3.00000001 / 3, 2, 3}},
       {{-1e-9, -1e-9, 5}, {0, 0, -1}}, {{0, 0, 0}, {0, 0, 0}},        {{4, -6, 8}, {2, -3, 4}},
+      // A short vector keeps what is not rounding for its size.
+      {{1e-4, 5e-8, 0}, {1e-4, 5e-8, 0}}, {{1e-4, 5e-12, 0}, {1e-4, 0, 0}}, {{-1e-4, -1e-4, 1e-4}, {1e-4, 1e-4, -1e-4}},
       // Beyond the Integer range nothing is divided.
       {{4e9, 2e9, 6e9}, {4e9, 2e9, 6e9}}, {{-3e10, 3, 0}, {-3e10, 3, 0}},
   };

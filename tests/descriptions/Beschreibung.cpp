@@ -116,6 +116,15 @@ TEST_F(Beschreibung, DegenerateAndNearlyDegenerateTetrahedra) {
       {"coplanar", {{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}}}, 6, aus},
       {"coincident", {{{0, 0, 0}, {1, 0, 0}, {1, 0, 0}, {0, 0, 1}}}, 6, aus},
       {"volume 1/60000000", {{{0, 0, 0}, {0.01, 0, 0}, {0, 0.01, 0}, {0, 0, 0.001}}}, 6, aus},
+      // Corners in one plane whose coordinates carry rounding noise: a
+      // volume far above the tolerance, but not for edges of this size.
+      {"coplanar up to rounding",
+       {{{-680.99987539217739, 112.04860207027059, -329.64326797418505},
+         {890.31062790721489, 636.13771186278245, 507.24121318731227},
+         {444.90557720818288, -916.54426661028094, 843.17164332396214},
+         {-2769.131764687404, 2185.5848434033387, -2572.4868689679702}}},
+       6,
+       aus},
       {"volume 1/6000000", {{{0, 0, 0}, {0.01, 0, 0}, {0, 0.01, 0}, {0, 0, 0.01}}}, 12,
        "Das Volumen des Tetraeders beträgt 0"},
   };
@@ -155,24 +164,6 @@ TEST_F(Beschreibung, InsphereNotFound) {
   ASSERT_EQ(zeilen.size(), 12u);
   EXPECT_EQ(zeilen[5], "Das Volumen des Tetraeders beträgt 0.166667");
   EXPECT_EQ(zeilen[10].substr(0, 43), "Mittelpunkt und Radius der Umkugel sind M= ");
-  EXPECT_EQ(zeilen[11], "Mittelpunkt und Radius der Inkugel sind nicht bestimmbar");
-  ErwarteLager(lager);
-}
-
-// Corners in one plane whose coordinates carry rounding noise: the volume
-// passes the test by a hair, and neither sphere can be found.
-TEST_F(Beschreibung, SpheresNotFoundAfterRoundingNoise) {
-  TetraederABCD({{{-680.99987539217739, 112.04860207027059, -329.64326797418505},
-                  {890.31062790721489, 636.13771186278245, 507.24121318731227},
-                  {444.90557720818288, -916.54426661028094, 843.17164332396214},
-                  {-2769.131764687404, 2185.5848434033387, -2572.4868689679702}}});
-  const auto lager = Lagerbestand();
-  const std::vector<std::string> zeilen = Zeilen(Text("T"));
-  EXPECT_EQ(Meldungen(), (std::vector<std::string>{"Das Tetraeder ist ausgeartet", "Das Tetraeder ist ausgeartet"}));
-  ASSERT_EQ(zeilen.size(), 12u);
-  EXPECT_EQ(zeilen[5], "Das Volumen des Tetraeders beträgt 0");
-  EXPECT_EQ(zeilen[9], "A:  0,   B:  0,   C:  0,   D:  0");
-  EXPECT_EQ(zeilen[10], "Mittelpunkt und Radius der Umkugel sind nicht bestimmbar");
   EXPECT_EQ(zeilen[11], "Mittelpunkt und Radius der Inkugel sind nicht bestimmbar");
   ErwarteLager(lager);
 }

@@ -124,6 +124,14 @@ TEST_F(Tetraedermasse, Failures) {
   Punkt("F", 30, 30, 0.0001);
   Punkt("G", 100, 0, 0);
   Punkt("H", 0, 100, 0);
+  // A corner computed on the line through two others, far out: flat up to
+  // its rounding.
+  Punkt("K", 4000, -3000, 5000);
+  const FiguratT& L = Punkt("L", 12000, -500, -5000);
+  const FiguratT& N = Punkt("N", -7000, 1000, 3000);
+  VektorT fuss;
+  Punkt("Q", 7000, -4000, -2000).v1->Fusspunkt(*L.v1, *N.v1, fuss);
+  Punkt("P", fuss.kp[1], fuss.kp[2], fuss.kp[3]);
   struct Fall {
     const char* was;
     std::array<std::string, 4> ecken;
@@ -143,6 +151,7 @@ TEST_F(Tetraedermasse, Failures) {
       {"three on a line", {"A", "B", "Z", "D"}, TypTetraeder, true, false, false, true, {aus, aus}, {0, 0, 0, 0}},
       // A volume of 1/6, but flat in shape.
       {"flat", {"A", "G", "H", "F"}, TypTetraeder, true, true, false, true, {aus}, {2.5e-4, 1 / 3e3, 1 / 3e3, 1e-4}},
+      {"flat up to rounding", {"K", "L", "N", "P"}, TypTetraeder, true, false, false, true, {aus, aus}, {0, 0, 0, 0}},
       {"triangle", {"A", "B", "C", ""}, TypDreieck, true, false, false, false,
        {"Kontrolle: Fehler bei Inkugel", "Kontrolle: Fehler bei TetraHoehen; Typ = -3"}, {}},
   };

@@ -88,7 +88,7 @@ TEST_F(Befehlsliste, MinusSeparatesAtOnce) {
   EXPECT_EQ(Letzter(), "Trenne: A und: B ");
   EXPECT_EQ(Figurat("A").verbundenmit(), "");
   EXPECT_TRUE(h().ExistiertFigurat("P")) << "nothing is executed again";
-  EXPECT_EQ(h().AktuelleKennung, KennungTrenne);
+  EXPECT_EQ(h().AktuelleKennung, 0) << "the main window's kind stays";
 
   // No pair chosen: nothing recorded.
   Klicke("getrenntB");

@@ -25,6 +25,7 @@
 #include <QScrollBar>
 #include <QSlider>
 #include <QTest>
+#include <QTimer>
 #include <QTreeView>
 #include <QWheelEvent>
 #include <algorithm>
@@ -33,6 +34,10 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "platform/Zahltext.h"
 #include "platform/Zeichenflaeche.h"
@@ -164,8 +169,9 @@ class Kontrakt : public PlattformTest, public ::testing::WithParamInterface<Plat
     } else {
       auto& f = F().Element<EditFeld>(feld);
       F().BenutzerFokus(&f);
+      // A key typed replaces the text that is selected.
       for (char c : text)
-        if (!F().BenutzerTaste(std::string(1, c))) f.BenutzerSetztText(f.Text() + c);
+        if (!F().BenutzerTaste(std::string(1, c))) f.BenutzerSetztText((f.AllesMarkiert() ? "" : f.Text()) + c);
     }
   }
   void Return(const char* feld) {
@@ -206,19 +212,20 @@ class Kontrakt : public PlattformTest, public ::testing::WithParamInterface<Plat
   }
   // Drags a row of the list onto the field "Feld" and then moves the pointer away.
   void ZieheAufFeld(int zeile) {
-    auto text = F().Element<ListBox>("Liste").BenutzerZiehtZeile(zeile);
-    ASSERT_TRUE(text);
     if (IstQt()) {
+      auto daten = L()->BeginneZug(zeile);
+      ASSERT_TRUE(daten);
       auto* feld = W<QLineEdit>("Feld");
-      QMimeData daten;
-      daten.setText(QString::fromStdString(*text));
       QPoint mitte = feld->rect().center();
-      QDragEnterEvent enter(mitte, Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
+      QDragEnterEvent enter(mitte, Qt::CopyAction, daten.get(), Qt::LeftButton, Qt::NoModifier);
       QApplication::sendEvent(feld, &enter);
-      QDropEvent drop(QPointF(mitte), Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
+      ASSERT_TRUE(enter.isAccepted());
+      QDropEvent drop(QPointF(mitte), Qt::CopyAction, daten.get(), Qt::LeftButton, Qt::NoModifier);
       QApplication::sendEvent(feld, &drop);
       QTest::mouseMove(Qt().Widget(F()), QPoint(390, 290));
     } else {
+      auto text = F().Element<ListBox>("Liste").BenutzerZiehtZeile(zeile);
+      ASSERT_TRUE(text);
       auto& feld = F().Element<EditFeld>("Feld");
       feld.BenutzerLaesstFallen(*text);
       feld.BenutzerMausVerlaesst();
@@ -266,6 +273,27 @@ class Kontrakt : public PlattformTest, public ::testing::WithParamInterface<Plat
       F().BenutzerTaste("\x1f");
       p.BenutzerWaehlt(p.ListIndex() + 1);
     }
+  }
+  // A question answered with Return or Escape: on Qt by the key, pressed on
+  // whatever has the focus in the box the program's dialog service shows.
+  int Antwort(int (Dialoge::*frage)(const std::string&), Qt::Key taste) {
+    if (!IstQt()) {
+      taste == Qt::Key_Return ? Skript().DrueckeReturn() : Skript().DrueckeEscape();
+      const int antwort = (Skript().*frage)("Sicher?");
+      Meldungen();
+      return antwort;
+    }
+    const auto dienst = qt::QtDialogdienst();
+    bool gedrueckt = false;
+    QTimer::singleShot(0, [&] {
+      QWidget* box = QApplication::activeModalWidget();
+      if (!box) return;
+      QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : box, taste);
+      gedrueckt = true;
+    });
+    const int antwort = (*dienst.*frage)("Sicher?");
+    EXPECT_TRUE(gedrueckt);
+    return antwort;
   }
 
   Probefenster* f_ = nullptr;
@@ -421,13 +449,46 @@ TEST_P(Kontrakt, ListShowsTheRowsTheProgramAndTheUserScrollTo) {
   }
   Rad(-1);  // one notch towards the end: three rows
   EXPECT_EQ(liste.ObersteZeile(), 23);
-  // A refill keeps the place as far as the rows reach, and no selection.
+  // The same list changed keeps the place as far as its rows reach, and no selection.
   Waehle(24);
-  liste.SetzeInhalt(hundert);
+  auto zahl = [](Zeilennr i) { return std::to_string(i); };
+  liste.AendereZeilen(100, zahl);
   EXPECT_EQ(liste.ObersteZeile(), 23);
   EXPECT_EQ(liste.ListIndex(), -1);
-  liste.SetzeInhalt("A\rB\rC\r");
-  EXPECT_EQ(liste.ObersteZeile(), 0);
+  liste.AendereZeilen(25, zahl);
+  EXPECT_EQ(liste.ObersteZeile(), 25 - imBlick);
+  // New rows are shown from the first, from a text or from a function alike.
+  for (bool text : {true, false}) {
+    liste.AendereZeilen(100, zahl);
+    Rad(-2);
+    ASSERT_GT(liste.ObersteZeile(), 0);
+    if (text)
+      liste.SetzeInhalt(hundert);
+    else
+      liste.SetzeZeilen(100, zahl);
+    EXPECT_EQ(liste.ObersteZeile(), 0) << text;
+    if (IstQt()) {
+      P().Abgleichen();
+      EXPECT_EQ(L()->ErsteZeile(), 0) << text;
+      EXPECT_EQ(L()->verticalScrollBar()->value(), 0) << text;
+      EXPECT_EQ(L()->ZeileBei(Zeilenmitte(0)), 0) << text;
+    }
+  }
+  if (IstQt()) {
+    // And from the beginning of their rows.
+    const std::string lang(300, 'x');
+    liste.SetzeInhalt(lang + "\r");
+    P().Abgleichen();
+    QScrollBar* quer = L()->horizontalScrollBar();
+    ASSERT_GT(quer->maximum(), 0);
+    quer->setValue(quer->maximum());
+    liste.AendereZeilen(2, [&lang](Zeilennr) { return lang; });
+    P().Abgleichen();
+    EXPECT_EQ(quer->value(), quer->maximum());
+    liste.SetzeInhalt(lang + "\r");
+    P().Abgleichen();
+    EXPECT_EQ(quer->value(), 0);
+  }
   EXPECT_EQ(Protokoll(), std::vector<std::string>{"Liste.Change 24"});
 }
 
@@ -552,6 +613,32 @@ TEST_P(Kontrakt, TypingKeysAndReturn) {
   EXPECT_EQ(Protokoll(), (std::vector<std::string>{"Fenster.KeyDown x", "Fenster.KeyDown \r"}));
 }
 
+TEST_P(Kontrakt, AWholeTextSelectedIsReplacedByTheNextKey) {
+  auto& frei = F().Element<EditFeld>("Frei");
+  frei.SetzeText("12345");
+  frei.SetFocus();
+  frei.MarkiereAlles();
+  P().Abgleichen();
+  if (IstQt()) {
+    auto* l = W<QLineEdit>("Frei");
+    EXPECT_EQ(l->selectedText(), "12345");
+    EXPECT_EQ(l->cursorPosition(), 0) << "the beginning shown";
+  }
+  EXPECT_TRUE(frei.AllesMarkiert());
+  Tippe("Frei", "9");
+  EXPECT_EQ(frei.Text(), "9");
+  EXPECT_FALSE(frei.AllesMarkiert());
+  Tippe("Frei", "8");
+  EXPECT_EQ(frei.Text(), "98");
+  // A new text from the program is not selected.
+  frei.MarkiereAlles();
+  frei.SetzeText("7");
+  P().Abgleichen();
+  EXPECT_FALSE(frei.AllesMarkiert());
+  if (IstQt()) EXPECT_FALSE(W<QLineEdit>("Frei")->hasSelectedText());
+  Protokoll();
+}
+
 TEST_P(Kontrakt, ListSelectionDoubleClickAndDrag) {
   F().Element<ListBox>("Liste").SetzeInhalt("A\rB\rC\r");
   P().Abgleichen();
@@ -565,6 +652,13 @@ TEST_P(Kontrakt, ListSelectionDoubleClickAndDrag) {
   ZieheAufFeld(0);
   EXPECT_EQ(F().Element<EditFeld>("Feld").Text(), "A");
   EXPECT_EQ(Protokoll(), std::vector<std::string>{"Feld.MouseExit A"});
+  // A row that is not UTF-8 arrives as its bytes, not as what its text shows.
+  const std::string latein1 = "Gr\xF6\xDF" "e";
+  F().Element<ListBox>("Liste").SetzeInhalt("A\r" + latein1 + "\r");
+  P().Abgleichen();
+  ZieheAufFeld(1);
+  EXPECT_EQ(F().Element<EditFeld>("Feld").Text(), latein1);
+  EXPECT_EQ(Protokoll(), std::vector<std::string>{"Feld.MouseExit " + latein1});
 }
 
 TEST_P(Kontrakt, ButtonsPopupCheckBoxAndSlider) {
@@ -620,6 +714,14 @@ TEST_P(Kontrakt, DialogsAnswerThroughTheScript) {
   EXPECT_EQ(P().Dialogdienst().DateiOeffnen(""), std::optional<std::string>("/tmp/x.txt"));
   EXPECT_EQ(P().Dialogdienst().DateiSpeichern("/tmp", "FiguratDaten", "text"), std::nullopt);
   EXPECT_EQ(Meldungen(), (std::vector<std::string>{"Hallo", "Frage?", "Sicher?"}));
+}
+
+TEST_P(Kontrakt, ReturnGivesAQuestionsDefaultAndEscapeCancels) {
+  // OK and Cancel ask before something is lost: only OK itself says OK.
+  EXPECT_EQ(Antwort(&Dialoge::FrageOkAbbrechen, Qt::Key_Return), 2);
+  EXPECT_EQ(Antwort(&Dialoge::FrageOkAbbrechen, Qt::Key_Escape), 2);
+  EXPECT_EQ(Antwort(&Dialoge::FrageJaNeinAbbrechen, Qt::Key_Return), 6);
+  EXPECT_EQ(Antwort(&Dialoge::FrageJaNeinAbbrechen, Qt::Key_Escape), 2);
 }
 
 TEST_P(Kontrakt, ClipboardKeepsTheProgramsText) {
@@ -851,11 +953,89 @@ TEST_P(Kontrakt, AFileIsReadOnlyUpToTheLimit) {
       EXPECT_EQ(text, "unberührt");
     }
   }
-  // A file that never ends.
-  std::string text = "unberührt";
-  EXPECT_EQ(P().Dateidienst().Lese("/dev/zero", text), Dateien::Lesen::ZuGross);
-  EXPECT_EQ(text, "unberührt");
   EXPECT_EQ(Dateien().Hoechstgroesse(), std::size_t{256} << 20);
+}
+
+TEST_P(Kontrakt, OnlyARegularFileIsReadAndWithoutWaiting) {
+  namespace fs = std::filesystem;
+  const Dateiordner ordner;
+  const std::string rohr = ordner / "rohr";
+  ASSERT_EQ(::mkfifo(rohr.c_str(), 0600), 0);
+  fs::create_symlink("rohr", ordner / "verweis");
+  fs::create_directory(ordner / "ordner");
+  for (const std::string& pfad : {rohr, ordner / "verweis", ordner / "ordner", std::string("/dev/zero"),
+                                  std::string("/dev/null")}) {
+    std::string text = "unberührt";
+    Dateien::Lesen ergebnis = Dateien::Lesen::Gelesen;
+    const auto dauer = OhneWarten(rohr, [&] { ergebnis = P().Dateidienst().Lese(pfad, text); });
+    EXPECT_LT(dauer, std::chrono::seconds(3)) << pfad;
+    EXPECT_EQ(ergebnis, Dateien::Lesen::Unlesbar) << pfad;
+    EXPECT_EQ(text, "unberührt") << pfad;
+  }
+}
+
+TEST_P(Kontrakt, AFileNoOneMayWriteIsNotReplaced) {
+  namespace fs = std::filesystem;
+  const Dateiordner ordner;
+  const std::string pfad = ordner / "vorlage.txt";
+  ASSERT_TRUE(P().Dateidienst().Schreibe(pfad, "alt"));
+  const fs::perms lesbar = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+  fs::permissions(pfad, lesbar);
+  fs::create_symlink("vorlage.txt", ordner / "verweis.txt");
+  // Though the folder may be written, and whoever runs the tests.
+  for (const std::string& ziel : {pfad, ordner / "verweis.txt"}) {
+    EXPECT_FALSE(P().Dateidienst().Schreibe(ziel, "neu")) << ziel;
+    EXPECT_EQ(Gelesen(P().Dateidienst(), pfad), "alt");
+    EXPECT_EQ(fs::status(pfad).permissions(), lesbar);
+    EXPECT_EQ(ordner.Namen(), (std::vector<std::string>{"verweis.txt", "vorlage.txt"}));
+  }
+  fs::permissions(pfad, fs::perms::owner_write, fs::perm_options::add);
+  EXPECT_TRUE(P().Dateidienst().Schreibe(pfad, "neu"));
+  EXPECT_EQ(Gelesen(P().Dateidienst(), pfad), "neu");
+}
+
+// The number of a process that has ended.
+pid_t BeendeterProzess() {
+  const pid_t kind = ::fork();
+  if (kind == 0) ::_exit(0);
+  ::waitpid(kind, nullptr, 0);
+  return kind;
+}
+
+TEST_P(Kontrakt, ALongNameIsWrittenAndWhatAKilledWriteLeftIsRemoved) {
+  namespace fs = std::filesystem;
+  const Dateiordner ordner;
+  const std::string name = std::string(251, 'a') + ".txt";  // as long as a name may be
+  ASSERT_TRUE(P().Dateidienst().Schreibe(ordner / name, "alt"));
+  EXPECT_EQ(Gelesen(P().Dateidienst(), ordner / name), "alt");
+  EXPECT_EQ(ordner.Namen(), std::vector<std::string>{name});
+
+  // What writes of this file left, killed part-way: in a process that is gone,
+  // or in one of the same number as this one.
+  const pid_t tot = BeendeterProzess();
+  for (const std::string& rest : {Dateien::Zwischenname(name, tot, 0), Dateien::Zwischenname(name, ::getpid(), 5)})
+    std::ofstream(ordner / rest) << "<1>    halb";
+  // Not such leftovers.
+  const std::vector<std::string> fremd = {
+      Dateien::Zwischenname(name, ::getppid(), 0),  // a write still running
+      Dateien::Zwischenname("b.txt", tot, 0),       // of another file
+      Dateien::Zwischenname(name, tot, 0) + "x",
+      Dateien::Zwischenname(name, tot, 0).substr(1),
+      Dateien::Zwischenname(name, tot, 1),  // a folder
+      Dateien::Zwischenname(name, tot, 2),  // a link
+      "b.txt"};
+  for (std::size_t i = 0; i < 4; ++i) std::ofstream(ordner / fremd[i]) << "fremd";
+  fs::create_directory(ordner / fremd[4]);
+  fs::create_symlink("b.txt", ordner / fremd[5]);
+  std::ofstream(ordner / "b.txt") << "fremd";
+
+  ASSERT_TRUE(P().Dateidienst().Schreibe(ordner / name, "neu"));
+  EXPECT_EQ(Gelesen(P().Dateidienst(), ordner / name), "neu");
+  std::vector<std::string> bleiben = fremd;
+  bleiben.push_back(name);
+  std::sort(bleiben.begin(), bleiben.end());
+  EXPECT_EQ(ordner.Namen(), bleiben);
+  EXPECT_EQ(Gelesen(P().Dateidienst(), ordner / "b.txt"), "fremd");
 }
 
 TEST(Zahltext, StrWritesPlainShortestDecimals) {

@@ -4,14 +4,40 @@
 #include <QDir>
 #include <QWidget>
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <filesystem>
+#include <thread>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 std::string Testdatei(const std::string& name) {
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
   std::string test = std::string(info->test_suite_name()) + "_" + info->name();
   std::replace(test.begin(), test.end(), '/', '_');
   return (std::filesystem::temp_directory_path() / ("figurat_" + test + "_" + name)).string();
+}
+
+std::chrono::steady_clock::duration OhneWarten(const std::string& fifo, const std::function<void()>& schritt) {
+  using Uhr = std::chrono::steady_clock;
+  std::atomic<bool> fertig = false;
+  const Uhr::time_point start = Uhr::now();
+  std::thread waechter([&] {
+    while (!fertig) {
+      if (Uhr::now() - start > std::chrono::seconds(5)) {
+        // Opens only while a reader waits; closing at once ends its read.
+        const int d = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        if (d >= 0) ::close(d);
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+  });
+  schritt();
+  const Uhr::duration dauer = Uhr::now() - start;
+  fertig = true;
+  waechter.join();
+  return dauer;
 }
 
 void PlattformTest::SetUp() {

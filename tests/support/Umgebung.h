@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -55,6 +57,11 @@ class VolleDateien : public plattform::Dateien {
  private:
   std::size_t frei_;
 };
+
+// Runs schritt, which must not wait for a writer of the pipe fifo. Should it
+// wait after all, a writer opens and closes the pipe after a few seconds, so
+// that the test fails instead of hanging. The time schritt took.
+std::chrono::steady_clock::duration OhneWarten(const std::string& fifo, const std::function<void()>& schritt);
 
 // A path in the temporary folder that no other test uses: ctest runs them side by side.
 std::string Testdatei(const std::string& name);

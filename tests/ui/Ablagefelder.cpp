@@ -29,12 +29,10 @@ class Ablagefelder : public HauptfensterTest {
 
 TEST_F(Ablagefelder, ACommandRowIsDeletedAndTheListRunsAgain) {
   Fuenf();
-  h().AktuelleKennung = KennungSchnitt;
   Ablegen("LoeschF", Zeile("ProtokollBox", "<3>"));
   EXPECT_EQ(Saetze().size(), 4u);
   EXPECT_EQ(Zeilen("ProtokollBox")[2].rfind("<3>    g wird", 0), 0u);
   EXPECT_EQ(Feld("LoeschF").Text(), "");
-  EXPECT_EQ(h().AktuelleKennung, 0);
   // The plane needs the point C that is gone.
   EXPECT_EQ(Figurennamen(), (std::vector<std::string>{"A", "B", "O", "g"}));
   Menue("UndoItem");
@@ -43,13 +41,12 @@ TEST_F(Ablagefelder, ACommandRowIsDeletedAndTheListRunsAgain) {
 
 TEST_F(Ablagefelder, AFigureRowDeletesTheFigureAndRecordsIt) {
   Fuenf();
-  h().AktuelleKennung = KennungSchnitt;
+  Punkt("Zeuge", 9, 9, 9);  // outside the list
   Ablegen("LoeschF", Zeile("FiguratLB", "g "));
-  EXPECT_EQ(Figurennamen(), (std::vector<std::string>{"O", "A", "B", "C", "E"}));
+  EXPECT_EQ(Figurennamen(), (std::vector<std::string>{"O", "A", "B", "C", "E", "Zeuge"}));
   EXPECT_EQ(Saetze().back(), "Loesche das Figurat: g ");
   EXPECT_EQ(Befehle().back()->NeuG, "");
-  // Not executed again.
-  EXPECT_EQ(h().AktuelleKennung, KennungSchnitt);
+  EXPECT_TRUE(h().ExistiertFigurat("Zeuge")) << "not executed again";
 }
 
 TEST_F(Ablagefelder, TheOriginLivesForEver) {

@@ -58,9 +58,9 @@ class Aenderungsdialoge : public HauptfensterTest {
     Menue("FileLaden");
     std::filesystem::remove(pfad);
   }
-  // The list was executed again: it leaves no input kind chosen.
-  static void KindWaehlen() { h().AktuelleKennung = KennungSchnitt; }
-  static bool NeuAusgefuehrt() { return h().AktuelleKennung == 0; }
+  // A point made by hand, outside the command list: only a run of the list takes it away.
+  static void Zeuge() { Punkt("Zeuge", 9, 9, 9); }
+  static bool NeuAusgefuehrt() { return !h().ExistiertFigurat("Zeuge"); }
 };
 
 TEST_F(Aenderungsdialoge, Layouts) {
@@ -79,11 +79,31 @@ TEST_F(Aenderungsdialoge, Layouts) {
   EXPECT_EQ(G().Element<plattform::StatischerText>("StaticText3").Text(), "z =");
 }
 
+TEST_F(Aenderungsdialoge, EveryOpeningSelectsTheFirstFieldsNumber) {
+  for (const char* figur : {"A", "E"}) {
+    SCOPED_TRACE(figur);
+    Aenderungsdialog& d = figur == std::string("A") ? static_cast<Aenderungsdialog&>(K()) : G();
+    EditFeld& x = d.Element<EditFeld>("xF");
+    Oeffne(figur);
+    EXPECT_TRUE(x.HatFokus());
+    EXPECT_TRUE(x.AllesMarkiert());
+    // The focus and the number changed by the user: opened again, the first field has both back.
+    d.BenutzerFokus(&d.Element<EditFeld>("zF"));
+    x.BenutzerSetztText("9");
+    EXPECT_FALSE(x.AllesMarkiert());
+    Oeffne(figur);
+    EXPECT_TRUE(x.HatFokus());
+    EXPECT_TRUE(x.AllesMarkiert());
+    EXPECT_EQ(x.Text(), "1");
+    d.AbbrechB_Action();
+  }
+}
+
 TEST_F(Aenderungsdialoge, CancelLeavesEverything) {
   const auto saetze = Saetze();
   Oeffne("S");
   h().IgnoreReturn = true;
-  KindWaehlen();
+  Zeuge();
   K().Element<plattform::BevelButton>("AbbrechB").BenutzerKlickt();
   EXPECT_FALSE(K().Visible());
   EXPECT_FALSE(K().Warten);
@@ -97,7 +117,7 @@ TEST_F(Aenderungsdialoge, CancelLeavesEverything) {
 TEST_F(Aenderungsdialoge, OkRewritesAConstructedPointAndRunsTheList) {
   Oeffne("S");
   EXPECT_EQ(K().Element<EditFeld>("xF").Text(), "2");
-  KindWaehlen();
+  Zeuge();
   h().IgnoreReturn = true;
   K().Element<plattform::BevelButton>("AktualisierenB").BenutzerKlickt();
   BefehlT& s = Befehl("S");
@@ -157,7 +177,7 @@ TEST_F(Aenderungsdialoge, ANormalThatIsZeroIsRefused) {
   for (const char* a : {"0", "1/10000"}) {
     Oeffne("E");
     Felder(G(), {a, "0", "0", "5"});
-    KindWaehlen();
+    Zeuge();
     G().AktualisierenB_Action();
     EXPECT_EQ(Feld("HinweisF").Text(), "Die Koeffizienten von x, y, z dürfen nicht alle den Wert null haben.");
     EXPECT_EQ(Saetze(), saetze) << a;
@@ -177,7 +197,7 @@ TEST_F(Aenderungsdialoge, ANumberBeyondTheDoubleRangeIsRefused) {
   const std::string neunen(400, '9');
   Oeffne("A");
   Felder(K(), {"1", neunen.c_str(), "0"});
-  KindWaehlen();
+  Zeuge();
   K().AktualisierenB_Action();
   EXPECT_EQ(Feld("HinweisF").Text(), "Die eingegebene Zahl ist zu groß.");
   EXPECT_EQ(Befehl("A").Kennung, KennungPunkt);
@@ -200,7 +220,7 @@ TEST_F(Aenderungsdialoge, ACommandThatLeftTheListIsNotWritten) {
   Feld("LoeschF").BenutzerLaesstFallen("B");
   Feld("LoeschF").BenutzerMausVerlaesst();
   ASSERT_EQ(Befehle().back(), t);
-  KindWaehlen();
+  Zeuge();
   K().AktualisierenB_Action();
   EXPECT_EQ(t->Kennung, KennungLoesche);
   EXPECT_EQ(t->AltG1, "B");
@@ -216,7 +236,7 @@ TEST_F(Aenderungsdialoge, ARecycledRecordIsNotWrittenEvenUnderTheSameName) {
   // A loaded line takes the deleted record, and it defines a T again.
   Lade("<1>    T ist der Punkt mit dem Koordinatentripel: (7|7|7) \r");
   ASSERT_EQ(&Befehl("T"), t);
-  KindWaehlen();
+  Zeuge();
   K().AktualisierenB_Action();
   EXPECT_EQ(t->AltG1, "(7|7|7)");
   EXPECT_FALSE(NeuAusgefuehrt());
@@ -239,7 +259,7 @@ TEST_F(Aenderungsdialoge, ARestoredCommandIsStillTheOne) {
   Lade("<1>    Q ist der Punkt mit dem Koordinatentripel: (1|2 \r");
   Menue("UndoItem");
   Felder(K(), {"4", "5", "6"});
-  KindWaehlen();
+  Zeuge();
   K().AktualisierenB_Action();
   EXPECT_EQ(Befehl("T").AltG1, "(4 | 5 | 6)");
   EXPECT_TRUE(NeuAusgefuehrt());
@@ -250,7 +270,7 @@ TEST_F(Aenderungsdialoge, AfterDeletingEverythingOkChangesNothing) {
   Skript().Antworte(1);
   Menue("NeuItem");
   Meldungen();
-  KindWaehlen();
+  Zeuge();
   G().AktualisierenB_Action();
   EXPECT_TRUE(Befehle().empty());
   EXPECT_FALSE(NeuAusgefuehrt());
@@ -285,7 +305,7 @@ TEST_F(Aenderungsdialoge, ReturnIsOkEscapeAndACloseRequestAreCancel) {
     SCOPED_TRACE(std::string(fall.figur) + " " + fall.feld + " " + fall.taste);
     Oeffne(fall.figur);
     Aenderungsdialog& d = fall.figur == std::string("A") ? static_cast<Aenderungsdialog&>(K()) : G();
-    KindWaehlen();
+    Zeuge();
     if (*fall.taste) {
       d.BenutzerFokus(&d.Element<EditFeld>(fall.feld));
       d.BenutzerTaste(fall.taste);

@@ -164,7 +164,6 @@ TEST_F(Bedienung, ReturnEscapeAndCloseInBothEditDialogs) {
     QWidget* fenster = Qt().Widget(d);
     auto* x = qobject_cast<QLineEdit*>(In(d, "xF"));
     Fokus(x);
-    x->selectAll();
     QTest::keyClicks(x, "5");
     if (fall.taste == Qt::Key_unknown)
       fenster->close();
@@ -182,6 +181,34 @@ TEST_F(Bedienung, ReturnEscapeAndCloseInBothEditDialogs) {
   Menue("NumPunkt");
   Klicke("TuEsButton");
   EXPECT_EQ(L("ProtokollBox")->Anzahl(), 3);
+}
+
+TEST_F(Bedienung, AnEditDialogOpensWithItsFirstNumberSelected) {
+  Zahlpunkt("A", "1", "0", "0");
+  Zahlebene("E", "1", "1", "0", "3");
+  for (const char* zeile : {"A ", "E "}) {
+    SCOPED_TRACE(zeile);
+    Bewege();
+    Doppelklick("FiguratLB", zeile, Qt::ShiftModifier);
+    Aenderungsdialog& d = zeile == std::string("A ") ? static_cast<Aenderungsdialog&>(KoordFenster::Instanz())
+                                                     : GlFenster::Instanz();
+    // In front, as the window manager puts it.
+    QWidget* fenster = Qt().Widget(d);
+    fenster->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fenster));
+    auto* x = qobject_cast<QLineEdit*>(In(d, "xF"));
+    ASSERT_EQ(QApplication::focusWidget(), x);
+    EXPECT_EQ(x->selectedText(), "1");
+    EXPECT_EQ(x->cursorPosition(), 0);
+    // The number typed replaces the one shown.
+    QTest::keyClicks(x, "9");
+    EXPECT_EQ(x->text(), "9");
+    QTest::keyClick(x, Qt::Key_Return);
+    EXPECT_FALSE(d.Warten);
+  }
+  EXPECT_EQ(Zeilen("ProtokollBox"),
+            (std::vector<std::string>{"<1>    A ist der Punkt mit dem Koordinatentripel: (9 | 0 | 0) ",
+                                      "<2>    E ist die Ebene mit der Gleichung: 9x + 1y + 0z = 3 "}));
 }
 
 TEST_F(Bedienung, ANameWithAnAngleBracketOnTheDeleteField) {

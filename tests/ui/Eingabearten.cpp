@@ -128,16 +128,14 @@ TEST_F(Eingabearten, CollectionHasNoOperandList) {
   EXPECT_EQ(Feld("LastInfoF").Text(), "");
 }
 
-TEST_F(Eingabearten, DrawingKindsLeaveTheBarAsItWas) {
+TEST_F(Eingabearten, DrawingKindsShowTheirSentenceInsteadOfTheBarBefore) {
   h().SetzeKennungAuf(KennungEbenePPP);
   h().SetzeKennungAuf(KennungZeichneAllePunkte);
   EXPECT_EQ(h().AktuelleKennung, KennungZeichneAllePunkte);
-  EXPECT_EQ(Schild("EingabeText"), "wird definiert \xEF\xBB\xBF" "als Ebene durch");
-  EXPECT_TRUE(Sichtbar3(true, true, true));
-  EXPECT_EQ(Schild("durch2T"), "und");
-  EXPECT_EQ(Schild("undT"), "und");
-  // Now holding every name.
-  EXPECT_EQ(Zeilen("G1ListB"), (std::vector<std::string>{"O", "A", "B", "D", "E", "g"}));
+  EXPECT_EQ(Schild("EingabeText"), "Zeichne alle Punkte");
+  EXPECT_TRUE(Sichtbar3(false, false, false));
+  EXPECT_EQ(Schild("durch2T"), "");
+  EXPECT_EQ(Schild("undT"), "");
   EXPECT_FALSE(Sichtbar("GnameF"));
 }
 

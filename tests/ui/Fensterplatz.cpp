@@ -121,19 +121,20 @@ TEST_F(Fensterplatz, AnInputChosenInTheGraphicsWindowIsMadeInTheMainWindowInFron
   QMainWindow* grafik = Fenster(GrafikFenster::Instanz());
   struct Fall {
     Qt::Key taste;  // with Ctrl
+    int kennung;    // the input kind afterwards
     QMainWindow* aktiv;
   };
   // "Zeichne" asks for its figure, a line for its name and points; Ctrl+K
   // runs the list and takes no input.
-  for (const Fall& fall : {Fall{Qt::Key_G, haupt}, Fall{Qt::Key_2, haupt}, Fall{Qt::Key_K, grafik}}) {
+  for (const Fall& fall : {Fall{Qt::Key_G, 48, haupt}, Fall{Qt::Key_2, 11, haupt}, Fall{Qt::Key_K, 11, grafik}}) {
     grafik->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(grafik));
     QTest::keyClick(grafik, fall.taste, Qt::ControlModifier);
     P().Abgleichen();
     QTest::qWait(20);
+    EXPECT_EQ(HauptF::Instanz().AktuelleKennung, fall.kennung) << fall.taste;
     EXPECT_EQ(QApplication::activeWindow(), fall.aktiv) << fall.taste;
   }
-  EXPECT_EQ(HauptF::Instanz().AktuelleKennung, 0) << "the list run last clears the bar";
 }
 
 }  // namespace

@@ -25,8 +25,9 @@ class HauptfensterTest : public FiguratTest {
   static void Tippe(const char* feld, const std::string& text) {
     plattform::EditFeld& f = Feld(feld);
     h().BenutzerFokus(&f);
+    // A key typed replaces the text that is selected.
     for (char c : text)
-      if (!h().BenutzerTaste(std::string(1, c))) f.BenutzerSetztText(f.Text() + c);
+      if (!h().BenutzerTaste(std::string(1, c))) f.BenutzerSetztText((f.AllesMarkiert() ? "" : f.Text()) + c);
   }
   // The Return key with the focus on the control of that name.
   static void Return(const char* element) {

@@ -100,23 +100,22 @@ TEST_F(Listen, ShiftDoubleClickWithoutADefiningCommandDoesNothing) {
 
 TEST_F(Listen, DoubleClickOnACommandMovesTheLastOneBehindIt) {
   Fuenf();
-  h().AktuelleKennung = KennungSchnitt;
+  Punkt("Zeuge", 9, 9, 9);  // outside the list
   Doppelklick("ProtokollBox", "<2>");
   std::vector<std::string> namen;
   for (BefehlT* b : Befehle()) namen.push_back(b->NeuG);
   EXPECT_EQ(namen, (std::vector<std::string>{"P1", "P2", "P5", "P3", "P4"}));
   EXPECT_EQ(Zeilen("ProtokollBox")[2].rfind("<3>    P5 ist", 0), 0u);
-  // Executed again: the input kind is none.
-  EXPECT_EQ(h().AktuelleKennung, 0);
+  EXPECT_FALSE(h().ExistiertFigurat("Zeuge")) << "executed again";
 }
 
 TEST_F(Listen, DoubleClickNearTheEndOnlyExecutesAgain) {
   Fuenf();
   for (const char* zeile : {"<4>", "<5>"}) {
-    h().AktuelleKennung = KennungSchnitt;
+    Punkt("Zeuge", 9, 9, 9);
     Doppelklick("ProtokollBox", zeile);
     EXPECT_EQ(Befehle().back()->NeuG, "P5");
-    EXPECT_EQ(h().AktuelleKennung, 0) << zeile;
+    EXPECT_FALSE(h().ExistiertFigurat("Zeuge")) << zeile;
   }
 }
 
@@ -142,12 +141,14 @@ TEST_F(Listen, TheCommandListFollowsNewRestoredAndMovedCommands) {
   EXPECT_GT(box.ObersteZeile(), 0);
 
   // Where the user scrolled to stays, while nothing new comes.
-  box.BenutzerRollt(0);
+  box.BenutzerRollt(3);
   Tue("GGeradePP", "h", "P1", "P1");
   EXPECT_EQ(Befehle().size(), 22u);
-  EXPECT_EQ(box.ObersteZeile(), 0);
+  EXPECT_EQ(box.ObersteZeile(), 3);
   Klicke("KillLastOrder3");
-  EXPECT_EQ(box.ObersteZeile(), 0);
+  EXPECT_EQ(box.ObersteZeile(), 3);
+  Menue("FileAktualisieren");
+  EXPECT_EQ(box.ObersteZeile(), 3);
   Menue("UndoItem");
   EXPECT_TRUE(imBlick(21));
 

@@ -94,21 +94,33 @@ TEST_F(Menuebefehle, DrawingItemsRunAtOnce) {
     EXPECT_EQ(h().AktuelleKennung, f.kennung) << f.punkt;
     EXPECT_EQ(Saetze().back(), f.satz);
     EXPECT_EQ(h().VornAnforderungen(), vorn) << f.punkt << ": the picture stays in front";
+    // The bar shows the command now chosen, with no list of the kind before.
+    EXPECT_EQ(Schild("EingabeText") + " ", f.satz);
+    EXPECT_FALSE(Sichtbar("G1ListB") || Sichtbar("G2ListB") || Sichtbar("G3ListB") || Sichtbar("GnameF"));
+    EXPECT_EQ(Schild("durch2T") + Schild("undT"), "");
   }
   EXPECT_EQ(Befehle().size(), 9u);
-  // The bar of the kind chosen before stays.
-  EXPECT_EQ(Schild("EingabeText"), "wird definiert \xEF\xBB\xBF" "als Ebene durch");
-  EXPECT_TRUE(Sichtbar("G3ListB"));
+  // "Ausführen" records what the bar shows once more.
+  Klicke("TuEsButton");
+  EXPECT_EQ(Befehle().size(), 10u);
+  EXPECT_EQ(Saetze().back(), "Zeichne alles ");
 }
 
 TEST_F(Menuebefehle, DeletingEverythingAsksFirst) {
   Beispiel();
   const auto vorher = Saetze();
+  // Cancel, and a reflex Return or Escape, keep the lesson.
   Skript().Antworte(2);
-  Menue("NeuItem");
-  EXPECT_EQ(Meldungen(), std::vector<std::string>{"Nach Drücken von 'ok' wird alles gelöscht!"});
-  EXPECT_EQ(Saetze(), vorher);
-  EXPECT_EQ(Figurennamen(), (std::vector<std::string>{"O", "A", "B", "g"}));
+  Skript().DrueckeReturn();
+  Skript().DrueckeEscape();
+  for (int i = 0; i < 3; ++i) {
+    Menue("NeuItem");
+    ASSERT_FALSE(Skript().Gezeigt().empty());
+    EXPECT_EQ(Skript().Gezeigt().back().vorgabe, 2) << "Abbrechen is the default button";
+    EXPECT_EQ(Meldungen(), std::vector<std::string>{"Nach Drücken von 'ok' wird alles gelöscht!"});
+    EXPECT_EQ(Saetze(), vorher);
+    EXPECT_EQ(Figurennamen(), (std::vector<std::string>{"O", "A", "B", "g"}));
+  }
 
   Skript().Antworte(1);
   Menue("NeuItem");

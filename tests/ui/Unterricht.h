@@ -97,19 +97,19 @@ class Unterricht : public ProgrammTest {
     QTest::mouseClick(l->viewport(), Qt::LeftButton, mod, l->Zeilenrechteck(zeile).center());
     QTest::mouseDClick(l->viewport(), Qt::LeftButton, mod, l->Zeilenrechteck(zeile).center());
   }
-  // A row dragged onto a drop field, then the pointer leaving the field.
+  // A row dragged onto a drop field, with what the list's drag carries, then
+  // the pointer leaving the field.
   void Ziehe(const char* liste, const std::string& anfang, const char* feld) {
-    auto text = h().Element<plattform::ListBox>(liste).BenutzerZiehtZeile(Zeile(liste, anfang));
-    ASSERT_TRUE(text);
+    auto daten = L(liste)->BeginneZug(Zeile(liste, anfang));
+    ASSERT_TRUE(daten);
     auto* ziel = W<QLineEdit>(feld);
     // The pointer is over the field when it lets go.
     QTest::mouseMove(ziel);
-    QMimeData daten;
-    daten.setText(QString::fromStdString(*text));
     const QPoint mitte = ziel->rect().center();
-    QDragEnterEvent enter(mitte, Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
+    QDragEnterEvent enter(mitte, Qt::CopyAction, daten.get(), Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(ziel, &enter);
-    QDropEvent drop(QPointF(mitte), Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
+    ASSERT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(mitte), Qt::CopyAction, daten.get(), Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(ziel, &drop);
     Bewege();
   }

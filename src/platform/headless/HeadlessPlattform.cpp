@@ -49,27 +49,22 @@ std::vector<Primitiv> AufzeichnendeZeichenflaeche::SeitLoeschen() const {
   return {letztes.base(), aufzeichnung_.end()};
 }
 
-void SkriptDialoge::MsgBox(const std::string& text) { gezeigt_.push_back({Box::Art::Ok, text, {}}); }
+void SkriptDialoge::MsgBox(const std::string& text) { gezeigt_.push_back({Box::Art::Ok, text}); }
 
-int SkriptDialoge::NaechsteAntwort(int sonst) {
+int SkriptDialoge::Frage(Box::Art art, const std::string& text, int vorgabe) {
+  gezeigt_.push_back({art, text, vorgabe});
   if (antworten_.empty()) {
     ohneAntwort_ = true;
-    return sonst;
+    return 2;
   }
-  int a = antworten_.front();
+  const int a = antworten_.front();
   antworten_.pop_front();
-  return a;
+  return a == mitReturn ? vorgabe : a;
 }
 
-int SkriptDialoge::FrageJaNeinAbbrechen(const std::string& text) {
-  gezeigt_.push_back({Box::Art::JaNeinAbbrechen, text, {}});
-  return NaechsteAntwort(2);
-}
+int SkriptDialoge::FrageJaNeinAbbrechen(const std::string& text) { return Frage(Box::Art::JaNeinAbbrechen, text, 6); }
 
-int SkriptDialoge::FrageOkAbbrechen(const std::string& text) {
-  gezeigt_.push_back({Box::Art::OkAbbrechen, text, {}});
-  return NaechsteAntwort(2);
-}
+int SkriptDialoge::FrageOkAbbrechen(const std::string& text) { return Frage(Box::Art::OkAbbrechen, text, 2); }
 
 std::optional<std::string> SkriptDialoge::NaechsteDatei() {
   if (dateien_.empty()) {
@@ -82,13 +77,13 @@ std::optional<std::string> SkriptDialoge::NaechsteDatei() {
 }
 
 std::optional<std::string> SkriptDialoge::DateiOeffnen(const std::string& ordner) {
-  gezeigt_.push_back({Box::Art::Oeffnen, "", ordner});
+  gezeigt_.push_back({Box::Art::Oeffnen, "", 0, ordner});
   return NaechsteDatei();
 }
 
 std::optional<std::string> SkriptDialoge::DateiSpeichern(const std::string& ordner, const std::string& vorschlag,
                                                          const std::string&) {
-  gezeigt_.push_back({Box::Art::Speichern, vorschlag, ordner});
+  gezeigt_.push_back({Box::Art::Speichern, vorschlag, 0, ordner});
   return NaechsteDatei();
 }
 

@@ -53,8 +53,9 @@ class SkriptDialoge : public Dialoge {
   struct Box {
     enum class Art { Ok, JaNeinAbbrechen, OkAbbrechen, Oeffnen, Speichern };
     Art art;
-    std::string text;    // the message, or the proposed file name
-    std::string ordner;  // where a file dialog opened
+    std::string text;         // the message, or the proposed file name
+    int vorgabe = 0;          // a question's answer to Return; Escape answers Cancel
+    std::string ordner = {};  // where a file dialog opened
   };
 
   void MsgBox(const std::string& text) override;
@@ -66,6 +67,9 @@ class SkriptDialoge : public Dialoge {
 
   // Answers in order: 1, 2, 6, 7 for the questions, a path or nothing for the file dialogs.
   void Antworte(int antwort) { antworten_.push_back(antwort); }
+  // The next question answered with a key, as the platform's boxes take it.
+  void DrueckeReturn() { antworten_.push_back(mitReturn); }
+  void DrueckeEscape() { antworten_.push_back(2); }
   void WaehleDatei(std::optional<std::string> pfad) { dateien_.push_back(std::move(pfad)); }
 
   const std::vector<Box>& Gezeigt() const { return gezeigt_; }
@@ -77,7 +81,8 @@ class SkriptDialoge : public Dialoge {
   bool AllesBeantwortet() const { return antworten_.empty() && dateien_.empty(); }
 
  private:
-  int NaechsteAntwort(int sonst);
+  static constexpr int mitReturn = -1;
+  int Frage(Box::Art art, const std::string& text, int vorgabe);
   std::optional<std::string> NaechsteDatei();
   std::vector<Box> gezeigt_;
   std::deque<int> antworten_;

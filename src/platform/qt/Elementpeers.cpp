@@ -61,7 +61,7 @@ class Eingabezeile : public QLineEdit {
   void dropEvent(QDropEvent* e) override {
     if (!e->mimeData()->hasText()) return;
     e->acceptProposedAction();
-    modell_.BenutzerLaesstFallen(VonQt(e->mimeData()->text()));
+    modell_.BenutzerLaesstFallen(Abgelegt(*e->mimeData()));
     plattform_.FeldNachDrop(&peer_);
     plattform_.Abgleichen();
     // The user's own drop leaves the cursor behind the dropped text.
@@ -130,6 +130,12 @@ class Peer<EditFeld> final : public Artpeer<EditFeld, QWidget> {
         // A long number shows its beginning, not its last digits.
         l->setCursorPosition(0);
       }
+      if (markiert_ != modell_.Markierungen()) {
+        markiert_ = modell_.Markierungen();
+        // Selected from the end back to the start: the caret stays in front.
+        const int laenge = static_cast<int>(l->text().size());
+        if (modell_.AllesMarkiert()) l->setSelection(laenge, -laenge);
+      }
       l->setReadOnly(modell_.ReadOnly());
       l->setAlignment(Ausrichten(modell_.TextAusrichtung()));
       l->setDragEnabled(false);
@@ -184,6 +190,7 @@ class Peer<EditFeld> final : public Artpeer<EditFeld, QWidget> {
   }
 
   bool mehrzeilig_ = false;  // of the widget made
+  unsigned markiert_ = 0;    // the model's selections applied
   std::optional<std::size_t> gezeigt_;  // the length of the text a read-only widget shows, once known
   qsizetype gezeigtUmbrueche_ = 0;  // its line breaks
 };

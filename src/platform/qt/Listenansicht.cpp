@@ -95,6 +95,10 @@ void Listenansicht::Abgleichen() {
     breite_ = std::max(breite_, style()->sizeFromContents(QStyle::CT_ItemViewItem, &o, QSize(), this).width());
   }
   Rollbalken();
+  if (modell_.Fuellungen() != fuellungen_) {
+    fuellungen_ = modell_.Fuellungen();
+    horizontalScrollBar()->setValue(0);
+  }
   viewport()->update();
 }
 
@@ -152,15 +156,17 @@ void Listenansicht::paintEvent(QPaintEvent*) {
   const int links = -horizontalScrollBar()->value();
   const int breite = std::max(viewport()->width() - links, breite_);
   const Zeilennr bis = std::min(anzahl_, oberste_ + AngeschnitteneZeilen());
+  // With the keyboard focus, the row the keys act on carries the style's focus
+  // mark, as in Qt's own views: the selected row, else the first in view, where
+  // the keys start from.
+  const Zeilennr fokus = !hasFocus() ? -1 : gewaehlt_ >= 0 ? gewaehlt_ : oberste_;
   for (Zeilennr z = oberste_; z < bis; ++z) {
     QStyleOptionViewItem o;
     Stil(o);
     o.rect = QRect(links, static_cast<int>(z - oberste_) * hoehe_, breite, hoehe_);
     o.text = Zeilentext(z);
-    if (z == gewaehlt_) {
-      o.state |= QStyle::State_Selected;
-      if (hasFocus()) o.state |= QStyle::State_HasFocus;
-    }
+    if (z == gewaehlt_) o.state |= QStyle::State_Selected;
+    if (z == fokus) o.state |= QStyle::State_HasFocus;
     style()->drawControl(QStyle::CE_ItemViewItem, &o, &maler, this);
   }
 }
@@ -175,7 +181,8 @@ void Listenansicht::changeEvent(QEvent* e) {
   if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange) Abgleichen();
 }
 
-// The selection changes colour with the focus; no row is chosen by it.
+// The selection changes colour with the focus, and the focus mark comes and
+// goes; no row is chosen by it.
 void Listenansicht::focusInEvent(QFocusEvent* e) {
   QAbstractScrollArea::focusInEvent(e);
   viewport()->update();
@@ -218,15 +225,19 @@ void Listenansicht::mouseDoubleClickEvent(QMouseEvent* e) {
   plattform_.Abgleichen();
 }
 
-void Listenansicht::Ziehe(Zeilennr zeile) {
-  gedrueckt_ = -1;
+std::unique_ptr<QMimeData> Listenansicht::BeginneZug(Zeilennr zeile) {
   auto text = modell_.BenutzerZiehtZeile(zeile);
   plattform_.Abgleichen();
-  if (!text) return;
-  auto* daten = new QMimeData;
-  daten->setText(ZuQt(*text));
+  if (!text) return nullptr;
+  return Zugdaten(*text);
+}
+
+void Listenansicht::Ziehe(Zeilennr zeile) {
+  gedrueckt_ = -1;
+  auto daten = BeginneZug(zeile);
+  if (!daten) return;
   auto* drag = new QDrag(this);
-  drag->setMimeData(daten);
+  drag->setMimeData(daten.release());
   drag->exec(Qt::CopyAction);
 }
 

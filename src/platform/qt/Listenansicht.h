@@ -4,9 +4,11 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <memory>
 
 #include "platform/Steuerelement.h"
 
+class QMimeData;
 class QStyleOptionViewItem;
 
 namespace plattform::qt {
@@ -36,6 +38,9 @@ class Listenansicht : public QAbstractScrollArea {
   Zeilennr ZeileBei(QPoint punkt) const;  // -1: no row there
   // Scrolls as the user does, as little as needed to bring the row wholly into view.
   void ZeigeZeile(Zeilennr zeile);
+  // The user begins to drag the row: what the drag carries, or nothing when
+  // the list refuses it.
+  std::unique_ptr<QMimeData> BeginneZug(Zeilennr zeile);
 
  protected:
   void paintEvent(QPaintEvent* e) override;
@@ -71,6 +76,7 @@ class Listenansicht : public QAbstractScrollArea {
   int breite_ = 0;   // of the widest row that the viewport reaches
   int stufe_ = 0;    // one step of the vertical scroll bar is 2^stufe_ rows
   int rad_ = 0;      // wheel turns not yet worth a row
+  std::uint64_t fuellungen_ = 0;  // of the model, when last taken
   Zeilennr gedrueckt_ = -1;  // the row under the pressed mouse button
   QPoint druckpunkt_;
 };

@@ -1,8 +1,10 @@
 #include "platform/qt/QtPeers.h"
 
 #include <QCloseEvent>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -75,6 +77,24 @@ std::string VonQt(const QString& text) {
   QString t = text;
   t.replace('\n', '\r');
   return t.toStdString();
+}
+
+namespace {
+
+constexpr char Zeilenformat[] = "application/x-figurat3d-zeile";
+
+}  // namespace
+
+std::unique_ptr<QMimeData> Zugdaten(std::string_view zeile) {
+  auto daten = std::make_unique<QMimeData>();
+  daten->setText(ZuQt(zeile));
+  daten->setData(Zeilenformat, QByteArray(zeile.data(), static_cast<qsizetype>(zeile.size())));
+  return daten;
+}
+
+std::string Abgelegt(const QMimeData& daten) {
+  if (daten.hasFormat(Zeilenformat)) return daten.data(Zeilenformat).toStdString();
+  return VonQt(daten.text());
 }
 
 // The main window of one model window; its content widget has the model's
@@ -457,6 +477,12 @@ void QtElementPeer::Gemeinsames() {
   QFont schrift = w->font();
   if (element_.Schriftgroesse() > 0) schrift.setPixelSize(element_.Schriftgroesse());
   schrift.setBold(element_.Fett());
+  if (element_.Festbreit()) {
+    // The platform's fixed-pitch face, at the control's size.
+    schrift.setFamilies(QFontDatabase::systemFont(QFontDatabase::FixedFont).families());
+    schrift.setStyleHint(QFont::TypeWriter);
+    schrift.setFixedPitch(true);
+  }
   w->setFont(schrift);
   if (const auto& h = element_.Hintergrund()) {
     QPalette pal = w->palette();

@@ -17,12 +17,20 @@
 #include "platform/Fenster.h"
 #include "platform/qt/QtPlattform.h"
 
+class QMimeData;
 class QScrollArea;
 
 namespace plattform::qt {
 
 QString ZuQt(std::string_view text);      // CR becomes the widget's line break
 std::string VonQt(const QString& text);   // and back
+
+// What a dragged row carries: its text for every program, and the model's
+// bytes for our own fields, so that a name that is not UTF-8 arrives as the
+// name itself and not as the replacement characters its text shows.
+std::unique_ptr<QMimeData> Zugdaten(std::string_view zeile);
+// What a drop brings into a field: the bytes of one of our rows, else the text.
+std::string Abgelegt(const QMimeData& daten);
 
 // The longest line, in bytes of UTF-8, that a list row, a read-only field or
 // a label on the canvas shows: the text layout of one long line costs the

@@ -66,18 +66,27 @@ std::unique_ptr<QFileDialog> Dateidialog(Dateiwahl wahl, const std::string& ordn
 
 namespace {
 
+// Runs a question box; Return presses the default button, which also has the
+// focus, and Escape, like closing the box, is Cancel.
+int Frage(const std::string& text, QMessageBox::StandardButtons knoepfe, QMessageBox::StandardButton vorgabe) {
+  auto box = Meldungsbox(text, knoepfe);
+  box->setDefaultButton(vorgabe);
+  box->setEscapeButton(QMessageBox::Cancel);
+  return box->exec();
+}
+
 class QtDialoge : public Dialoge {
  public:
   void MsgBox(const std::string& text) override { Meldungsbox(text, QMessageBox::Ok)->exec(); }
   int FrageJaNeinAbbrechen(const std::string& text) override {
-    switch (Meldungsbox(text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)->exec()) {
+    switch (Frage(text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes)) {
       case QMessageBox::Yes: return 6;
       case QMessageBox::No: return 7;
       default: return 2;
     }
   }
   int FrageOkAbbrechen(const std::string& text) override {
-    return Meldungsbox(text, QMessageBox::Ok | QMessageBox::Cancel)->exec() == QMessageBox::Ok ? 1 : 2;
+    return Frage(text, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel) == QMessageBox::Ok ? 1 : 2;
   }
   std::optional<std::string> DateiOeffnen(const std::string& ordner) override {
     return Gewaehlt(*Dateidialog(Dateiwahl::Oeffnen, ordner));
@@ -123,6 +132,8 @@ std::string Tastentext(const QKeyEvent& k) {
 
 }  // namespace
 
+std::unique_ptr<Dialoge> QtDialogdienst() { return std::make_unique<QtDialoge>(); }
+
 QtPlattform::QtPlattform(int& argc, char** argv) { Einrichten(argc, argv); }
 
 QtPlattform::QtPlattform() { Einrichten(argc0, argv0); }
@@ -133,7 +144,7 @@ void QtPlattform::Einrichten(int& argc, char** argv) {
   if (!app_) throw std::logic_error("the Qt backend needs its own QtAnwendung");
   app_->backend = this;
   QApplication::setQuitOnLastWindowClosed(false);
-  SetzeDialoge(std::make_unique<QtDialoge>());
+  SetzeDialoge(QtDialogdienst());
 }
 
 QtAnwendung::QtAnwendung(int& argc, char** argv) : QApplication(argc, argv) {
@@ -385,10 +396,9 @@ bool QtPlattform::Zustellen(QObject* empfaenger, QEvent* ereignis) {
 }
 
 void QtPlattform::SetzeZwischenablage(const std::string& text) {
-  // Other programs on this system expect line feeds.
-  QString t = QString::fromStdString(text);
-  t.replace('\r', '\n');
-  QGuiApplication::clipboard()->setText(t);
+  // The text as the lists and fields show it, a byte that is not UTF-8 as
+  // U+FFFD, with the line feeds other programs on this system expect.
+  QGuiApplication::clipboard()->setText(ZuQt(text));
 }
 
 std::string QtPlattform::Zwischenablage() const {

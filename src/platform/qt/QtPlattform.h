@@ -116,6 +116,8 @@ QtPlattform& QtPlattformVon(Plattform& p);
 
 // The program's message box with its text and buttons, not yet shown.
 std::unique_ptr<QMessageBox> Meldungsbox(const std::string& text, QMessageBox::StandardButtons knoepfe);
+// The dialog service the program uses: Qt's modal boxes and file dialogs.
+std::unique_ptr<Dialoge> QtDialogdienst();
 
 // The program's file dialogs, not yet shown, opening in ordner (the working
 // folder when it is empty); the save dialog proposes a name and a file type.

@@ -1,0 +1,158 @@
+// What "Ausführen" and Return execute is what the input bar shows: the
+// graphics window's buttons, a run of the list, saving and loading leave the
+// kind the user chose and its bar as they are; a fresh start leaves no kind
+// and nothing of its bar.
+
+#include <filesystem>
+
+#include "graphics/GrafikFenster.h"
+#include "ui/Hauptfenster.h"
+#include "ui/KoordFenster.h"
+
+namespace {
+
+using plattform::BevelButton;
+using plattform::ListBox;
+using V = std::vector<std::string>;
+
+class Eingabewahl : public HauptfensterTest {
+ public:
+  // The lesson so far: two points, and the picture drawn.
+  void SetUp() override {
+    HauptfensterTest::SetUp();
+    Zahlpunkt("A", "1", "0", "0");
+    Zahlpunkt("B", "0", "2", "0");
+    Menue("AllesZeichnen");
+  }
+  void TearDown() override {
+    std::filesystem::remove(Testdatei("liste.txt"));
+    HauptfensterTest::TearDown();
+  }
+
+  // What the user does elsewhere while a bar waits for Return.
+  static void Grafikknopf(const char* knopf) {
+    GrafikFenster& g = GrafikFenster::Instanz();
+    auto& paare = g.Element<ListBox>("PunktpaarLB");
+    for (int i = 0; i < paare.ListCount(); ++i)
+      if (paare.Zeile(i) == "A:B") paare.BenutzerWaehlt(i);
+    g.Element<BevelButton>(knopf).BenutzerKlickt();
+  }
+  void Test() { Grafikknopf("BevelButton1"); }
+  void Plus() { Grafikknopf("verbundenB"); }
+  void Minus() { Grafikknopf("getrenntB"); }
+  void AllesAktualisieren() { Menue("FileAktualisieren"); }
+  void Speichern() {
+    Skript().WaehleDatei(Testdatei("liste.txt"));
+    Menue("FileSpeichern");
+  }
+  void Laden() {
+    ASSERT_TRUE(P().Dateidienst().Schreibe(Testdatei("liste.txt"),
+                                           "<1>    C ist der Punkt mit dem Koordinatentripel: (0|0|3) \r"));
+    Skript().WaehleDatei(Testdatei("liste.txt"));
+    Menue("FileLaden");
+  }
+  void Koordinatendialog() {
+    auto& plattform = static_cast<plattform::headless::HeadlessPlattform&>(P());
+    plattform.SetzeShift(true);
+    Liste("FiguratLB").BenutzerDoppelklick(2);  // B
+    plattform.SetzeShift(false);
+    ASSERT_TRUE(KoordFenster::Instanz().Warten);
+    KoordFenster::Instanz().Element<BevelButton>("AktualisierenB").BenutzerKlickt();
+  }
+  void Loeschfeld() {
+    Feld("LoeschF").BenutzerLaesstFallen(Zeilen("ProtokollBox").at(2));
+    Feld("LoeschF").BenutzerMausVerlaesst();
+  }
+  void Befehlszeile() {
+    Liste("ProtokollBox").BenutzerWaehlt(0);
+    Liste("ProtokollBox").BenutzerDoppelklick(0);
+  }
+};
+
+struct Handlung {
+  const char* name;
+  void (Eingabewahl::*tun)();
+};
+void PrintTo(const Handlung& h, std::ostream* os) { *os << h.name; }
+
+class NachHandlung : public Eingabewahl, public ::testing::WithParamInterface<Handlung> {
+ protected:
+  void Handle() {
+    const std::size_t vorher = Befehle().size();
+    (this->*GetParam().tun)();
+    // Only "+" and "-" record a command.
+    EXPECT_LE(Befehle().size(), vorher + 1);
+  }
+};
+
+TEST_P(NachHandlung, TheOperandBarStaysAndExecutes) {
+  Menue("GGeradePP");
+  Feld("GnameF").BenutzerSetztText("g");
+  Waehle("G1ListB", "O");
+  Waehle("G2ListB", "A");
+  Handle();
+  EXPECT_EQ(h().AktuelleKennung, KennungGeradePP);
+  EXPECT_EQ(Schild("EingabeText"), "wird definiert \xEF\xBB\xBF" "als Gerade durch");
+  EXPECT_TRUE(Sichtbar("G1ListB") && Sichtbar("G2ListB"));
+  EXPECT_EQ(Feld("GnameF").Text(), "g");
+  Return("GnameF");
+  EXPECT_EQ(Saetze().back(), "g wird definiert als Gerade durch die Punkte: O und: A ");
+}
+
+TEST_P(NachHandlung, TheNumericBarStaysAndExecutes) {
+  Menue("NumPunkt");
+  Feld("GnameF").BenutzerSetztText("P");
+  Feld("aF").BenutzerSetztText("3");
+  Feld("bF").BenutzerSetztText("4");
+  Feld("cF").BenutzerSetztText("5");
+  Handle();
+  EXPECT_EQ(Schild("aT"), "ist fester Punkt mit den Koordinaten  x =");
+  EXPECT_TRUE(Sichtbar("aF") && Sichtbar("cF"));
+  Klicke("TuEsButton");
+  EXPECT_EQ(Saetze().back(), "P ist der Punkt mit dem Koordinatentripel: (3|4|5) ");
+}
+
+TEST_P(NachHandlung, AHintBeingTypedStaysOpenAndExecutes) {
+  Menue("FileHInweis");
+  Tippe("HinweisF", "Merke");
+  Handle();
+  EXPECT_FALSE(Feld("HinweisF").ReadOnly());
+  Tippe("HinweisF", "!");
+  Klicke("TuEsButton");
+  EXPECT_EQ(Saetze().back(), "Hinweis: Merke! ");
+}
+
+INSTANTIATE_TEST_SUITE_P(Eingabewahl, NachHandlung,
+                         ::testing::Values(Handlung{"Test", &Eingabewahl::Test}, Handlung{"Plus", &Eingabewahl::Plus},
+                                           Handlung{"Minus", &Eingabewahl::Minus},
+                                           Handlung{"AllesAktualisieren", &Eingabewahl::AllesAktualisieren},
+                                           Handlung{"Speichern", &Eingabewahl::Speichern},
+                                           Handlung{"Laden", &Eingabewahl::Laden},
+                                           Handlung{"Koordinatendialog", &Eingabewahl::Koordinatendialog},
+                                           Handlung{"Loeschfeld", &Eingabewahl::Loeschfeld},
+                                           Handlung{"Befehlszeile", &Eingabewahl::Befehlszeile}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Eingabewahl, AFreshStartLeavesNoKindAndNothingOfTheBarBefore) {
+  for (const char* menue : {"GErzeugeDrehen", "FileHInweis"}) {
+    SCOPED_TRACE(menue);
+    Menue(menue);
+    Feld("GnameF").BenutzerSetztText("R");
+    Feld("GradF").BenutzerSetztText("90");
+    Skript().Antworte(1);
+    Menue("NeuItem");
+    EXPECT_EQ(Meldungen(), V{"Nach Drücken von 'ok' wird alles gelöscht!"});
+    EXPECT_EQ(h().AktuelleKennung, 0);
+    for (const char* weg : {"G1ListB", "G2ListB", "G3ListB", "GradF", "aF"}) EXPECT_FALSE(Sichtbar(weg)) << weg;
+    EXPECT_EQ(Schild("EingabeText") + Schild("durch2T") + Schild("undT"), "");
+    EXPECT_TRUE(Sichtbar("GnameF"));
+    EXPECT_EQ(Feld("GnameF").Text(), "");
+    EXPECT_FALSE(h().AufHinweisWarten);
+    // Return does what it does at the start: it asks for a name, and nothing is recorded.
+    Return("GnameF");
+    EXPECT_EQ(Meldungen(), V{"Der Figuratname  ist nicht erlaubt oder bereits für ein anderes Figurat vergeben"});
+    EXPECT_TRUE(Befehle().empty());
+  }
+}
+
+}  // namespace

@@ -1,0 +1,106 @@
+// The lists on the real widgets: where a list filled anew starts, how the
+// keyboard focus shows, and what a dragged row carries.
+
+#include <QClipboard>
+#include <QFontInfo>
+#include <QScrollBar>
+
+#include "platform/qt/Listenansicht.h"
+#include "ui/Unterricht.h"
+
+namespace {
+
+class Listenbedienung : public Unterricht {
+ protected:
+  // A lesson loaded from a file: a point of each name.
+  void Lade(const std::vector<std::string>& namen) {
+    std::string text;
+    for (std::size_t i = 0; i < namen.size(); ++i)
+      text += "<" + std::to_string(i + 1) + ">    " + namen[i] + " ist der Punkt mit dem Koordinatentripel: (" +
+              std::to_string(i + 1) + "|0|0) \r";
+    ASSERT_TRUE(P().Dateidienst().Schreibe(Datei(), text));
+    Skript().WaehleDatei(Datei());
+    Kuerzel(W("GnameF"), Qt::Key_O);
+    ASSERT_EQ(L("FiguratLB")->Anzahl(), static_cast<int>(namen.size()) + 1);
+  }
+};
+
+TEST_F(Listenbedienung, AnOperandListFilledAgainShowsItsFirstRow) {
+  Lade({"A", "B", "C", "D", "E", "F", "G", "H"});
+  Menue("GGeradePP");
+  // The same kind again, and another.
+  for (const char* art : {"GGeradePP", "GEbenePPP"}) {
+    SCOPED_TRACE(art);
+    auto* g1 = L("G1ListB");
+    ASSERT_LT(g1->ZeilenImBlick(), g1->Anzahl());
+    // The user drags the thumb to the end.
+    g1->verticalScrollBar()->setValue(g1->verticalScrollBar()->maximum());
+    ASSERT_FALSE(ImBlick("G1ListB", 0));
+    Menue(art);
+    EXPECT_EQ(g1->verticalScrollBar()->value(), 0);
+    EXPECT_TRUE(ImBlick("G1ListB", 0));
+    EXPECT_EQ(Text(g1, 0), "O");
+    EXPECT_EQ(Text(g1, 1), "A");
+  }
+}
+
+TEST_F(Listenbedienung, AListTabbedToMarksTheRowTheKeysStartFrom) {
+  Lade({"A", "B"});
+  Menue("GGeradePP");
+  auto* g1 = L("G1ListB");
+  auto bild = [g1](int zeile) { return g1->viewport()->grab(g1->Zeilenrechteck(zeile)).toImage(); };
+  const QImage erste = bild(0), zweite = bild(1);
+  QTest::keyClick(W("GnameF"), Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), g1);
+  EXPECT_NE(bild(0), erste);
+  EXPECT_EQ(bild(1), zweite);
+  // The mark goes with the selection, and leaves with the focus.
+  QTest::keyClick(g1, Qt::Key_Down);
+  QTest::keyClick(g1, Qt::Key_Down);
+  ASSERT_EQ(g1->Gewaehlt(), 1);
+  EXPECT_EQ(bild(0), erste);
+  const QImage gewaehlt = bild(1);
+  QTest::keyClick(g1, Qt::Key_Tab);
+  ASSERT_NE(QApplication::focusWidget(), g1);
+  EXPECT_NE(bild(1), gewaehlt);
+  EXPECT_EQ(g1->Gewaehlt(), 1);
+}
+
+TEST_F(Listenbedienung, TheFigureListShowsItsRowsAsColumns) {
+  Lade({"WW", "ii", "Größe", "WWWWWWWWWWWW"});
+  auto* liste = L("FiguratLB");
+  EXPECT_TRUE(QFontInfo(liste->font()).fixedPitch());
+  // The type word begins at the same place in every row.
+  const QFontMetrics masse(liste->font());
+  for (int i = 0; i < liste->Anzahl(); ++i) {
+    const QString zeile = liste->Zeilentext(i);
+    EXPECT_EQ(zeile.mid(14), "Punkt") << i;
+    EXPECT_EQ(masse.horizontalAdvance(zeile.left(14)), masse.horizontalAdvance(QString(14, 'O'))) << i;
+  }
+}
+
+// A file written elsewhere may hold names in Latin-1: what the widgets show
+// of them is not the name, what a drag carries is.
+TEST_F(Listenbedienung, ANameThatIsNotUtf8IsDraggedAndCopiedAsShown) {
+  const std::string name = "Gr\xF6\xDF" "e";
+  Lade({"A", name});
+  const int zeile = Zeile("FiguratLB", "Gr");
+  const QString gezeigt = L("FiguratLB")->Zeilentext(zeile);
+  ASSERT_TRUE(gezeigt.startsWith(QStringLiteral("Gr\uFFFD\uFFFDe ")));
+  // The command list's clipboard text is its rows as the list shows them.
+  Klicke("BefListe2ClipbB1");
+  QString zeilen = "\n";
+  for (int i = 0; i < L("ProtokollBox")->Anzahl(); ++i) zeilen += L("ProtokollBox")->Zeilentext(i) + "\n";
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), zeilen);
+
+  Ziehe("FiguratLB", "Gr", "LoeschF");
+  EXPECT_EQ(L("FiguratLB")->Anzahl(), 2);
+  EXPECT_EQ(h().Element<plattform::ListBox>("ProtokollBox").Zeilen().back(), "<3>    Loesche das Figurat: " + name + " ");
+  EXPECT_EQ(W<QLineEdit>("LoeschF")->text(), "");
+  // The descriptions' clipboard text is what their field shows.
+  Klicke("Beschr2ClipbB");
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "\n" + W<QPlainTextEdit>("InfoF")->toPlainText());
+  EXPECT_TRUE(QGuiApplication::clipboard()->text().contains(gezeigt.left(5)));
+}
+
+}  // namespace
