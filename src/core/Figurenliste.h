@@ -112,6 +112,10 @@ class Figurenliste {
     auto stelle = [this](std::size_t j) -> std::size_t { return punktstellen_[j]; };
     Gehe(punktstellen_.size(), stelle, kPunkte, vorschau, tue);
   }
+  template <class Tue>
+  void JedenPunkt(Tue&& tue) const {
+    JedenPunkt(Vorschau{}, tue);
+  }
 
   // ---- Changing, by Kernteil
 
