@@ -32,6 +32,7 @@ const FiguratT* Grafikteil::Eckfigurat(const FiguratT& g, int k) {
     const FiguratT* ecke;
     return HoleFigurat(name, ecke) ? ecke : nullptr;
   };
+  // Only the figure a walk is at keeps its corners, for its place.
   if (stelle_ == KeineStelle || stelleFigurat_ != &g) return suche();
   const FiguratT*& ecke = ecken_.Hole(stelle_)[k - 1];
   if (!ecke || ecke->name != name) ecke = suche();
