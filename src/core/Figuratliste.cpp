@@ -12,7 +12,10 @@
 
 void FiguratT::Einlisten() {
   Kernteil& h = Kernteil::Instanz();
-  if (!h.figuren_.ErsetztKopf(name) && h.ExistiertFigurat(name)) h.LoescheFigurat(name);
+  // A figure of the name goes first, but for the head, whose place this one takes.
+  bool found;
+  if (const FiguratT* alt = h.figuren_.Finde(name, found); found && alt->Typ != TypKein && alt != h.GListe())
+    h.LoescheFigurat(name);
   const int n = Kernteil::AutomatischeNummer(name);
   if (0 < n && n < 500) h.VerbrauchteNr[n] = true;
   // Written before the figure is linked; it reads only the record itself.

@@ -19,14 +19,11 @@ FiguratT* Figurenliste::Finde(std::string_view name, bool& found) const {
   return letztes ? letztes : kopf_;
 }
 
-bool Figurenliste::ErsetztKopf(std::string_view name) const {
-  // Deleting skips the head, and a second record of its name could never be found.
-  return kopf_->Typ != TypKein && Kernteil::VergleicheNamen(kopf_->name, name) == 0;
-}
-
 void Figurenliste::Fuege(FiguratT& g) {
   aktuell_ = false;
-  if (ErsetztKopf(g.name)) {
+  // A figure of the head's name takes the head's place: deleting skips the
+  // head, and a second record of its name could never be found.
+  if (kopf_->Typ != TypKein && Kernteil::VergleicheNamen(kopf_->name, g.name) == 0) {
     FiguratT* alt = kopf_;
     g.Zeiger = alt->Zeiger;
     HalteFest(g);

@@ -124,8 +124,6 @@ class Figurenliste {
   // the head's name and the head a type. The head it replaces goes to the
   // pool. A record of the name already listed must have been deleted.
   void Fuege(FiguratT& g);
-  // Whether g would take the head's place.
-  bool ErsetztKopf(std::string_view name) const;
   // The record of the name behind the head leaves the list for the pool;
   // false when there is none.
   bool Entferne(std::string_view name);
