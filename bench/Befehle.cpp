@@ -129,7 +129,7 @@ void Miss(const char* name, int runden, Schritt schritt) {
 
 long Punkte() {
   long n = 0;
-  for (const FiguratT* g = HauptF::Instanz().GListe; g; g = g->Zeiger) n += g->Typ == TypPunkt;
+  for (const FiguratT* g = HauptF::Instanz().GListe(); g; g = g->Zeiger) n += g->Typ == TypPunkt;
   return n;
 }
 

@@ -40,7 +40,7 @@ FiguratT& Neu(HauptF& h, const std::string& name, int typ) {
 // tetrahedra on them in turn until there are so many figures, all visible;
 // each point joined to the next.
 void Szene(HauptF& h, int figuren, int punkte) {
-  h.GListe->SetzeSichtbar(true);
+  h.GListe()->SetzeSichtbar(true);
   punkte -= 1;
   figuren -= 1;
   for (int i = 0; i < punkte; ++i) {

@@ -76,6 +76,6 @@ void Befehlsteil::Aufzeichnen(int K, const std::string& NeuG, const std::string&
   b->Kennung = K;
   b->Anhaengen();
   ErzeugeNamenListen();
-  FiguratLB().SetzeInhalt(ErwNListe);
+  FiguratLB().SetzeInhalt(ErwNListe());
   ZeigeLetztenBefehl();
 }

@@ -15,7 +15,7 @@ void Befehlsteil::Neustart() {
   InfoFenster.clear();
   ProtokollAn = true;  // the caption of the mode stays as it is
   ErzeugeNamenListen();
-  FiguratLB().SetzeInhalt(ErwNListe);
+  FiguratLB().SetzeInhalt(ErwNListe());
   ZeigeBefehlsliste();
   InfoAktualisieren();
   KeineEingabe();

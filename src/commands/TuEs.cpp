@@ -22,7 +22,7 @@ void Befehlsteil::TuEs() {
   name.SetzeText("");
   for (EditFeld* feld : {&aF(), &bF(), &cF(), &dF()}) feld->SetzeText("");
   ErzeugeNamenListen();
-  FiguratLB().SetzeInhalt(ErwNListe);
+  FiguratLB().SetzeInhalt(ErwNListe());
   ZeigeBefehlsliste();
   name.SetFocus();
 }

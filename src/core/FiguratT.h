@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "core/VektorT.h"
 
@@ -19,6 +20,22 @@ constexpr int TypPunkt = 1;
 constexpr int TypGerade = 2;
 constexpr int TypEbene = 3;
 constexpr int TypRaum = 4;
+
+// The type word of a code, the empty text for a code without one.
+constexpr std::string_view Typwort(int code) {
+  switch (code) {
+    case TypSammlung: return "Sammlung";
+    case TypTetraeder: return "Tetraeder";
+    case TypDreieck: return "Dreieck";
+    case TypStrecke: return "Strecke";
+    case TypLeer: return "leeres Figurat";
+    case TypPunkt: return "Punkt";
+    case TypGerade: return "Gerade";
+    case TypEbene: return "Ebene";
+    case TypRaum: return "Raum";
+    default: return {};
+  }
+}
 
 // The corner names of a figure, held apart from its record: most figures of
 // a long list name no corners, and the walks along it read the record only.
@@ -166,6 +183,7 @@ class alignas(256) FiguratT {
   void Abbilden();
 
   friend class Kernteil;
+  friend class Figurenliste;
 };
 
 static_assert(sizeof(FiguratT) == 256, "a record is fetched whole: 4 lines in one page");

@@ -2,8 +2,6 @@
 
 #include <array>
 #include <cstddef>
-#include <cstdint>
-#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <stdexcept>
@@ -11,8 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/Namensfolge.h"
-#include "core/Namensindex.h"
+#include "core/Figurenliste.h"
 #include "platform/Fenster.h"
 #include "platform/Plattform.h"
 
@@ -41,22 +38,11 @@ class Kernteil : public plattform::Fenster {
   ~Kernteil() override;
 
   // Properties.
-  FiguratT* GListe = nullptr;  // head of the figure list
-  std::string NListe;
-  std::string PNListe;
-  std::string ErwNListe;  // rows of the figure list box
-  std::string oPNListe;
-  std::string gNListe;
   std::array<bool, 501> VerbrauchteNr{};  // automatic numbers in use
-  std::string DNListe;
-  std::string EckNListe;
-  std::string oEckNliste;
   std::string CR;  // the line separator, character 13
   int Dezimalen = 0;  // decimals of number output, 1 to 6
   FiguratT* GLager = nullptr;  // figure pool
   VektorT* VLager = nullptr;   // vector pool
-  std::string gPNListe;
-  std::string mSoEckNListe;
 
   // Numbers, tolerance and names (Zahlen.cpp).
   // The one tolerance of the program: |x| < 1e-7.
@@ -91,7 +77,21 @@ class Kernteil : public plattform::Fenster {
   // n for an automatic name "G_" + n, 0 for every other name.
   static int AutomatischeNummer(const std::string& name);
 
-  // Figure list and name lists (Figuratliste.cpp).
+  // The figure list and the name lists (Figuratliste.cpp): calls into the
+  // one Figurenliste, which only these change.
+  // The head of the figure list.
+  FiguratT* GListe() const { return figuren_.Kopf(); }
+  // The name lists, as ErzeugeNamenListen last built them.
+  const std::string& NListe() const { return figuren_.Namen().NListe; }
+  const std::string& ErwNListe() const { return figuren_.Namen().ErwNListe; }
+  const std::string& PNListe() const { return figuren_.Namen().PNListe; }
+  const std::string& gNListe() const { return figuren_.Namen().gNListe; }
+  const std::string& gPNListe() const { return figuren_.Namen().gPNListe; }
+  const std::string& oPNListe() const { return figuren_.Namen().oPNListe; }
+  const std::string& oEckNliste() const { return figuren_.Namen().oEckNliste; }
+  const std::string& mSoEckNListe() const { return figuren_.Namen().mSoEckNListe; }
+  const std::string& EckNListe() const { return figuren_.Namen().EckNListe; }
+  const std::string& DNListe() const { return figuren_.Namen().DNListe; }
   // g := the figure of the name; found := there is one. A const context only
   // reads the figure; one that changes it looks it up without const.
   void HoleFigurat(const std::string& name, const FiguratT*& g, bool& found) const;
@@ -102,56 +102,30 @@ class Kernteil : public plattform::Fenster {
   int FiguratTypNr(const std::string& name) const;
   bool ExistiertFigurat(const std::string& name) const;
   void HoleVektor(int selector, const std::string& name, VektorT& v) const;
-  // The index of a long list lies spread over memory: a lookup of the name
-  // soon to come finds it at hand. For one further ahead, in two steps: the
-  // slot of the name first, then, once that is at hand, the record it holds.
-  void FiguratVorausholen(std::string_view name) const { figuratIndex_.Vorausholen(name); }
-  void FiguratEintragVorausholen(std::string_view name) const {
-    figuratIndex_.EintragVorausholen(name, [](const FiguratT* g) { __builtin_prefetch(g); });
-  }
+  // A lookup of the name soon to come finds it at hand.
+  void FiguratVorausholen(std::string_view name) const { figuren_.Vorausholen(name); }
   void LoescheFigurat(const std::string& name);
   // A listed record becomes one of the type typ. Only through here, so that
   // the name lists and what a show or hide of all reached follow.
-  void AendereTyp(FiguratT& g, int typ);
-  // The first record the name lists hold: the head, or the one behind an anonymous head.
-  FiguratT* ErstesFigurat() const;
-  // Every record the name lists hold, in the order of the list, as the name
-  // lists were built from it. Listenstand counts those builds: what is kept
-  // for a place in this order holds while the count stays, as no figure came,
-  // went or changed its type.
-  const std::vector<FiguratT*>& Reihenfolge() {
-    ErzeugeNamenListen();
-    return folge_;
-  }
-  std::uint64_t Listenstand() const { return listenstand_; }
-  // The places of Reihenfolge that hold a point, in its order.
-  const std::vector<std::uint32_t>& Punktstellen() {
-    ErzeugeNamenListen();
-    return punktstellen_;
-  }
-  // The place of g among Punktstellen when the name lists stand as they were
-  // built and hold g as a point; KeinPunkt otherwise.
-  static constexpr std::size_t KeinPunkt = -1;
-  std::size_t Punktnummer(const FiguratT& g) const;
-  // The figures a show or hide of all reaches.
-  enum class Figurenkreis { Alle, Punkte, OhneEbenen };
-  // Shows or hides every figure of the kreis that the name lists hold now, in
-  // one step however many there are: a command list may do it every few lines.
-  void SetzeSichtbarkeit(Figurenkreis kreis, bool ja);
-  // Cuts every connection of every point the name lists hold now, in one step.
-  void TrenneAllePunkte();
+  void AendereTyp(FiguratT& g, int typ) { figuren_.AendereTyp(g, typ); }
+  using Figurenkreis = Figurenliste::Figurenkreis;
+  // Shows or hides every figure of the kreis that the list holds now.
+  void SetzeSichtbarkeit(Figurenkreis kreis, bool ja) { figuren_.SetzeSichtbarkeit(kreis, ja); }
+  // Cuts every connection of every point the list holds now.
+  void TrenneAllePunkte() { figuren_.TrenneAllePunkte(); }
   // The name lists as the figure list stands; rebuilt only when it changed
   // since they were last built, so that every caller may ask for them.
-  void ErzeugeNamenListen();
+  void ErzeugeNamenListen() { figuren_.ErzeugeNamenListen(CR); }
+  // The figure list to read and walk, its name lists and order brought up
+  // to date first: not for every step of a run of the command list.
+  const Figurenliste& Figuren() {
+    ErzeugeNamenListen();
+    return figuren_;
+  }
   static std::string Typname(int code);
   void PPP2E(const VektorT& A, const VektorT& B, const VektorT& C, VektorT& n);
 
  protected:
-  // tue(g, i) for the record g at each place i of the order as the name lists
-  // were last built: along a long list each record comes from memory, so
-  // the ones ahead are fetched while one is used. What tue does never enters
-  // or deletes a figure.
-  void JedesInFolge(const std::function<void(FiguratT&, std::size_t)>& tue);
   // A figure g is being entered into the list, not yet linked: the
   // descriptions write its one-line description.
   virtual void Eingelistet(FiguratT& g) = 0;
@@ -168,49 +142,6 @@ class Kernteil : public plattform::Fenster {
   static inline Kernteil* gefunden_ = nullptr;
   VektorT* NeuerVektor();
   FiguratT* NeuesFigurat();
-  // Every record of the figure list into the pool, the list then empty.
-  void FiguratlisteEinlagern();
-  // The records behind the list head, without walking the list. Kept by
-  // Einlisten, LoescheFigurat and the operations that start a new list.
-  // In name order, for the place of a new figure and the walks;
-  Namensfolge namensfolge_;
-  // and hashed by name, for the lookups.
-  struct Figurname {
-    std::string_view operator()(const FiguratT* g) const { return g->name; }
-  };
-  Namensindex<FiguratT*, Figurname> figuratIndex_;
-  // The records linked behind the head. More than namensfolge_ holds when a
-  // record was linked under a name that another one without a type keeps.
-  std::size_t verkettet_ = 0;
-  // The clock of the stamps of visibility and connections, the last show or
-  // hide of all of each kreis, and the last cut of all connections.
-  struct Sammelsicht {
-    std::uint64_t stand = 0;
-    bool ja = false;
-  };
-  std::uint64_t uhr_ = 0;
-  std::array<Sammelsicht, 3> sammelsicht_;
-  std::uint64_t getrennt_ = 0;
-  bool SichtbarkeitVon(const FiguratT& g) const;
-  bool ImKreis(const FiguratT& g, Figurenkreis kreis) const;
-  bool Gelistet(const FiguratT& g) const;
-  // Empties g's connections when a cut of all came after they were last kept.
-  void FrischeVerbindungen(const FiguratT& g);
-  // g keeps its visibility and connections as they stand in its own fields:
-  // before it enters or leaves the list or its head, or changes its type.
-  void HalteFest(FiguratT& g);
-  // The records as the name lists were last built from them, in the order of
-  // the list: a walk along the links waits for one record after the other,
-  // along these the next ones are fetched while one is used.
-  std::vector<FiguratT*> folge_;
-  std::vector<std::uint32_t> punktstellen_;
-  std::uint64_t listenstand_ = 0;
-  // folge_ := the records along the links from ErstesFigurat.
-  void SammleFolge();
-  // Whether the name lists and folge_ show the figure list as it stands; cleared by
-  // whatever enters or removes a record or changes its type.
-  bool namenlistenAktuell_ = false;
-  // The lookup behind both HoleFigurat.
-  FiguratT* FindeFigurat(const std::string& name, bool& found) const;
+  Figurenliste figuren_;
   friend class FiguratT;
 };

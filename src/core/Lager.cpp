@@ -74,29 +74,6 @@ void FiguratT::Einlagern() {
   h.GLager = this;
 }
 
-void Kernteil::FiguratlisteEinlagern() {
-  // In the order of the list, each record then empty of its name.
-  if (namenlistenAktuell_ && GListe) {
-    if (GListe->Typ == TypKein) GListe->Einlagern();
-    JedesInFolge([this](FiguratT& g, std::size_t i) {
-      // The corner names lie apart from the record.
-      if (i + 4 < folge_.size()) folge_[i + 4]->Ecken.Vorausholen();
-      g.Einlagern();
-    });
-  } else {
-    for (FiguratT* r = GListe; r;) {
-      FiguratT* weiter = r->Zeiger;
-      r->Einlagern();
-      r = weiter;
-    }
-  }
-  GListe = nullptr;
-  namenlistenAktuell_ = false;
-  figuratIndex_.Leeren();
-  namensfolge_.Leeren();
-  verkettet_ = 0;
-}
-
 void Kernteil::AlleFiguratLoeschen() {
   // The head is a pooled record too, so that clearing again and again makes
   // none. It is taken before the list goes in: the pool gives the list's
@@ -108,26 +85,24 @@ void Kernteil::AlleFiguratLoeschen() {
   } else {
     kopf = NeuesFigurat();
   }
-  FiguratlisteEinlagern();
+  figuren_.Leeren();
   // The anonymous head: no name, Typ 0, no vectors.
   kopf->v1 = nullptr;
   kopf->v2 = nullptr;
   kopf->Typ = TypKein;
   kopf->Zeiger = nullptr;
-  HalteFest(*kopf);
-  GListe = kopf;
+  figuren_.Beginne(*kopf);
 }
 
 void Kernteil::ErzeugeUrsprung() {
   // The records the list held (after AlleFiguratLoeschen only its head) go
   // back to the pool, and the origin comes from it.
-  FiguratlisteEinlagern();
+  figuren_.Leeren();
   FiguratT* o;
   ErschaffeG(o);
   o->name = std::string("O");  // the plain assignment trips a false -Wrestrict in GCC 12
   o->Typ = TypPunkt;  // at (0, 0, 0), as every record from the pool
-  HalteFest(*o);
-  GListe = o;
+  figuren_.Beginne(*o);
 }
 
 int Kernteil::FreieNr() {

@@ -16,7 +16,7 @@ void Beschreibungsteil::ZeigeFigurat(const std::string& name) {
 }
 
 void Beschreibungsteil::AlleFiguratZeigen() {
-  for (FiguratT* g = GListe; g; g = g->Zeiger)
+  for (FiguratT* g = GListe(); g; g = g->Zeiger)
     if (g->Typ != TypKein) g->Ausgabe();
 }
 

@@ -9,6 +9,7 @@
 
 #include "constructions/Konstruktionsteil.h"
 #include "core/FiguratT.h"
+#include "core/Figurenliste.h"
 #include "core/VektorT.h"
 
 // The graphics window's share of the main window: the eye point and the
@@ -32,8 +33,8 @@ class Grafikteil : public Konstruktionsteil {
   virtual void Trenne(const std::string& A, const std::string& B) = 0;
   virtual void AnweisungslisteAusfuehren() = 0;
 
-  // The figures the segments of the point g at place i of Reihenfolge go
-  // to: found by the names of its list of connections, and kept while the
+  // The figures the segments of the point g at place i of the list's order
+  // go to: found by the names of its list of connections, and kept while the
   // list reads the same and no figure comes or goes, as while only the
   // picture changes. A copy, as drawing enters connections again; it holds
   // until the next call.
@@ -48,27 +49,17 @@ class Grafikteil : public Konstruktionsteil {
   // where positions stay as they are, they are made once for each point
   // however many segments end in it.
   Bildpunkte Abbilder(const FiguratT& g, bool anaglyph);
-  // While the segments of the point at place j of Punktstellen are drawn,
-  // what those of the next points will read is fetched, one link further
-  // for each nearer point: along a long list their records, partners and
-  // picture points lie spread over memory.
-  void StreckenVorausholen(std::size_t j);
-  // While the figure at place i is drawn, what drawing the next ones reads
-  // beyond their records is fetched: the corners kept and the names they
-  // are kept by.
-  void FigurenVorausholen(std::size_t i);
   // The figure named by corner k of g, as HoleFigurat finds it; null when
   // there is none. While JedeStelle is at g, it is kept for g's place like
   // the connections, as long as it still has that name.
   const FiguratT* Eckfigurat(const FiguratT& g, int k);
-  // tue(g, i) for the record g at each place i of Reihenfolge, in its order.
-  // What tue does never enters or deletes a figure.
+  // tue(g, i) for the record g at each place i of the list's order, in that
+  // order. What tue does never enters or deletes a figure.
   template <class Tue>
   void JedeStelle(Tue&& tue) {
-    Gang gang(*this);
-    JedesInFolge([&](FiguratT& g, std::size_t i) {
-      FigurenVorausholen(i);
-      stelle_ = i;
+    Zeichengang gang(*this);
+    gang.liste.JedeStelle(Eckenvorschau(*this), [&](FiguratT& g, std::size_t i) {
+      gang.Bei(g, i);
       tue(g, i);
     });
   }
@@ -76,24 +67,21 @@ class Grafikteil : public Konstruktionsteil {
   // over the other records without reading them.
   template <class Tue>
   void JedenPunkt(Tue&& tue) {
-    Gang gang(*this);
-    const std::vector<FiguratT*>& folge = Reihenfolge();
-    const std::vector<std::uint32_t>& stellen = Punktstellen();
-    for (std::size_t j = 0; j < stellen.size(); ++j) {
-      StreckenVorausholen(j);
-      stelle_ = stellen[j];
-      tue(*folge[stelle_], stelle_);
-    }
+    Zeichengang gang(*this);
+    gang.liste.JedenPunkt(Streckenvorschau(*this, gang.liste), [&](FiguratT& g, std::size_t i) {
+      gang.Bei(g, i);
+      tue(g, i);
+    });
   }
 
  private:
-  // The name lists as the list stands, and the partners and corners kept
-  // for its places dropped when a figure came or went since they were found.
-  void HalteBildstand();
+  // The partners and corners kept for the places of the list dropped when a
+  // figure came or went since they were found.
+  void HalteBildstand(const Figurenliste& liste);
 
   // The Listenstand the kept partners and corners were found at.
   std::uint64_t bildstand_ = 0;
-  // What is kept for some places of Reihenfolge only, most figures of a long
+  // What is kept for some places of the list only, most figures of a long
   // list having neither connections nor corners: made when a walk first asks
   // for a place, and laid out in that order, so that the next walk reads
   // them one after the other.
@@ -142,28 +130,59 @@ class Grafikteil : public Konstruktionsteil {
   // The corner figures of a place, corner k at k − 1.
   using Eckstand = std::array<const FiguratT*, 4>;
   Stellenablage<Eckstand> ecken_;
-  // The picture points of the points made in this walk, by their place
-  // among Punktstellen; those of earlier walks count as free.
+  // The picture points of the points made in this walk, by their number
+  // among the points; those of earlier walks count as free.
   struct Bildeintrag {
     std::uint64_t gang = 0;
     std::array<double, 4> xy;  // single view, shifted eye
   };
   std::vector<Bildeintrag> bilder_;
   std::uint64_t gang_ = 0;  // the walks so far
-  // The place JedeStelle or JedenPunkt is at, KeineStelle outside their walks.
+  // The place JedeStelle or JedenPunkt is at and its record, KeineStelle
+  // outside their walks.
   static constexpr std::size_t KeineStelle = -1;
   std::size_t stelle_ = KeineStelle;
-  // One walk: what is kept holds for the list as it stands, and the picture
-  // points of earlier walks count as free.
-  struct Gang {
-    explicit Gang(Grafikteil& h) : h(h) {
-      h.HalteBildstand();
+  const FiguratT* stelleFigurat_ = nullptr;
+  // One walk along the list as it stands: what is kept holds for it, and the
+  // picture points of earlier walks count as free.
+  struct Zeichengang {
+    explicit Zeichengang(Grafikteil& h) : h(h), liste(h.Figuren()) {
+      h.HalteBildstand(liste);
       ++h.gang_;
-      h.bilder_.resize(h.Punktstellen().size());
+      h.bilder_.resize(liste.Punktzahl());
     }
-    ~Gang() { h.stelle_ = KeineStelle; }
-    Gang(const Gang&) = delete;
-    Gang& operator=(const Gang&) = delete;
+    ~Zeichengang() { h.stelle_ = KeineStelle; }
+    Zeichengang(const Zeichengang&) = delete;
+    Zeichengang& operator=(const Zeichengang&) = delete;
+    void Bei(const FiguratT& g, std::size_t i) {
+      h.stelle_ = i;
+      h.stelleFigurat_ = &g;
+    }
     Grafikteil& h;
+    const Figurenliste& liste;
+  };
+  // What the figures' walk reads at a place beyond its record, so that the
+  // walk fetches it ahead: the corners kept for the place, and the names
+  // they are kept by.
+  struct Eckenvorschau : Figurenliste::Vorschau {
+    explicit Eckenvorschau(const Grafikteil& h) : h(h) {}
+    template <class Tue>
+    void Figuren(std::size_t i, const FiguratT& g, Tue&& tue) const;
+    bool Ecken(std::size_t i, const FiguratT& g) const;
+    const Grafikteil& h;
+  };
+  // What the segments' walk reads at a point's place beyond its record: the
+  // names of its partners while none are kept, the partners, and their
+  // picture points.
+  struct Streckenvorschau : Figurenliste::Vorschau {
+    Streckenvorschau(Grafikteil& h, const Figurenliste& liste) : h(h), liste(liste) {}
+    template <class Tue>
+    void Namen(std::size_t i, const FiguratT& g, Tue&& tue) const;
+    template <class Tue>
+    void Figuren(std::size_t i, const FiguratT& g, Tue&& tue) const;
+    template <class Tue>
+    void Daten(std::size_t i, const FiguratT& g, Tue&& tue) const;
+    Grafikteil& h;
+    const Figurenliste& liste;
   };
 };

@@ -50,7 +50,7 @@ void GrafikFenster::ZeigePunktepaare() {
   Grafikteil& h = Grafikteil::Instanz();
   h.ErzeugeNamenListen();
   auto namen = std::make_shared<std::vector<std::string>>();
-  const std::string& punkte = h.PNListe;
+  const std::string& punkte = h.PNListe();
   for (std::size_t anfang = 0, ende; (ende = punkte.find(h.CR, anfang)) != std::string::npos;
        anfang = ende + h.CR.size())
     namen->push_back(punkte.substr(anfang, ende - anfang));
@@ -88,7 +88,7 @@ void GrafikFenster::VerbindePunkte(FiguratT& G1, FiguratT& G2) {
 
 Grafikteil::Bildpunkte Grafikteil::Abbilder(const FiguratT& g, bool anaglyph) {
   Bildpunkte b;
-  const std::size_t nr = stelle_ == KeineStelle ? KeinPunkt : Punktnummer(g);
+  const std::size_t nr = stelle_ == KeineStelle ? Figurenliste::KeinPunkt : Figuren().Punktnummer(g);
   Bildeintrag* e = nr < bilder_.size() ? &bilder_[nr] : nullptr;
   if (e && e->gang == gang_) {
     b.bild.Vektor(e->xy[0], e->xy[1], 0);
@@ -104,25 +104,21 @@ Grafikteil::Bildpunkte Grafikteil::Abbilder(const FiguratT& g, bool anaglyph) {
   return b;
 }
 
-void Grafikteil::StreckenVorausholen(std::size_t j) {
-  const std::vector<FiguratT*>& folge = Reihenfolge();
-  const std::vector<std::uint32_t>& stellen = Punktstellen();
-  auto stelle = [&](std::size_t d) { return j + d < stellen.size() ? stellen[j + d] : KeineStelle; };
-  // The point's record: its type, name, connections and position.
-  if (const std::size_t i = stelle(12); i != KeineStelle) folge[i]->Vorausholen();
-  // The partners of a point not drawn since the list changed: the slots of
-  // their names in the index, then the records those hold.
-  if (const std::size_t i = stelle(8); i != KeineStelle && !staende_.Finde(i))
-    JedenPartnernamen(folge[i]->verbundenmit(), [&](std::string_view name) { FiguratVorausholen(name); });
-  if (const std::size_t i = stelle(6); i != KeineStelle && !staende_.Finde(i))
-    JedenPartnernamen(folge[i]->verbundenmit(), [&](std::string_view name) { FiguratEintragVorausholen(name); });
-  // Its partners' records, then their picture points.
-  if (const std::size_t i = stelle(4); i != KeineStelle)
-    JederPartner(i, *folge[i], [](const FiguratT& p) { p.Vorausholen(); });
-  if (const std::size_t i = stelle(2); i != KeineStelle)
-    JederPartner(i, *folge[i], [&](const FiguratT& p) {
-      if (const std::size_t nr = Punktnummer(p); nr < bilder_.size()) __builtin_prefetch(&bilder_[nr]);
-    });
+template <class Tue>
+void Grafikteil::Streckenvorschau::Namen(std::size_t i, const FiguratT& g, Tue&& tue) const {
+  if (!h.staende_.Finde(i)) JedenPartnernamen(g.verbundenmit(), tue);
+}
+
+template <class Tue>
+void Grafikteil::Streckenvorschau::Figuren(std::size_t i, const FiguratT& g, Tue&& tue) const {
+  h.JederPartner(i, g, tue);
+}
+
+template <class Tue>
+void Grafikteil::Streckenvorschau::Daten(std::size_t i, const FiguratT& g, Tue&& tue) const {
+  h.JederPartner(i, g, [&](const FiguratT& p) {
+    if (const std::size_t nr = liste.Punktnummer(p); nr < h.bilder_.size()) tue(&h.bilder_[nr]);
+  });
 }
 
 template <class Tue>

@@ -16,10 +16,10 @@ constexpr const char* kBild = "GraphCanvas";
 
 }  // namespace
 
-void Grafikteil::HalteBildstand() {
-  const std::size_t n = Reihenfolge().size();
-  if (bildstand_ == Listenstand()) return;
-  bildstand_ = Listenstand();
+void Grafikteil::HalteBildstand(const Figurenliste& liste) {
+  if (bildstand_ == liste.Listenstand()) return;
+  bildstand_ = liste.Listenstand();
+  const std::size_t n = liste.Stellenzahl();
   staende_.Leeren(n);
   partner_.clear();
   partnerFrei_ = 0;
@@ -32,21 +32,21 @@ const FiguratT* Grafikteil::Eckfigurat(const FiguratT& g, int k) {
     const FiguratT* ecke;
     return HoleFigurat(name, ecke) ? ecke : nullptr;
   };
-  // Within the walk the figure list stands as Reihenfolge holds it.
-  if (stelle_ == KeineStelle || Reihenfolge()[stelle_] != &g) return suche();
+  // Only the figure a walk is at keeps its corners, for its place.
+  if (stelle_ == KeineStelle || stelleFigurat_ != &g) return suche();
   const FiguratT*& ecke = ecken_.Hole(stelle_)[k - 1];
   if (!ecke || ecke->name != name) ecke = suche();
   return ecke;
 }
 
-void Grafikteil::FigurenVorausholen(std::size_t i) {
-  constexpr std::size_t kVoraus = 8;
-  if (const Eckstand* e = ecken_.Finde(i + kVoraus))
+template <class Tue>
+void Grafikteil::Eckenvorschau::Figuren(std::size_t i, const FiguratT&, Tue&& tue) const {
+  if (const Eckstand* e = h.ecken_.Finde(i))
     for (const FiguratT* ecke : *e)
-      if (ecke) ecke->Vorausholen();
-  const std::vector<FiguratT*>& folge = Reihenfolge();
-  if (i + kVoraus / 2 < folge.size() && ecken_.Finde(i + kVoraus / 2)) folge[i + kVoraus / 2]->Ecken.Vorausholen();
+      if (ecke) tue(*ecke);
 }
+
+bool Grafikteil::Eckenvorschau::Ecken(std::size_t i, const FiguratT&) const { return h.ecken_.Finde(i) != nullptr; }
 
 void GrafikFenster::JedesFigurat(const std::function<void(FiguratT&)>& tue) {
   Grafikteil::Instanz().JedeStelle([&tue](FiguratT& g, std::size_t) { tue(g); });

@@ -139,8 +139,8 @@ void HauptF::SetzeKennungAuf(int k) {
   if (lesart == Lesart::Gleichung) EbenenEingabeSchablone();
 
   ErzeugeNamenListen();
-  for (ListBox* liste : {&G1ListB(), &G2ListB(), &G3ListB()}) liste->SetzeInhalt(NListe);
-  FiguratLB().SetzeInhalt(ErwNListe);
+  for (ListBox* liste : {&G1ListB(), &G2ListB(), &G3ListB()}) liste->SetzeInhalt(NListe());
+  FiguratLB().SetzeInhalt(ErwNListe());
 
   if (lesart == Lesart::Hinweis) {
     // No bar is left: the numeric one is cleared and the name field hidden.
@@ -163,7 +163,7 @@ void HauptF::SetzeKennungAuf(int k) {
   EingabeText().SetzeText(leiste->eingabe);
   auto zeige = [this](ListBox& box, Namensliste liste) {
     box.SetzeVisible(liste != nullptr);
-    if (liste) box.SetzeInhalt(this->*liste);
+    if (liste) box.SetzeInhalt((this->*liste)());
   };
   auto beschrifte = [](StatischerText& t, Beschriftung text) {
     if (!text) {

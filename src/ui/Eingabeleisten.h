@@ -12,7 +12,7 @@
 // the second list's place for a kind whose AltG2 is an angle.
 struct Operandenleiste {
   // A list: hidden (nullptr), or shown with one of the name lists.
-  using Namensliste = const std::string HauptF::*;
+  using Namensliste = const std::string& (HauptF::*)() const;
   // A label: hidden (nullptr), emptied and left as it was (""), or shown with its text.
   using Beschriftung = const char*;
 

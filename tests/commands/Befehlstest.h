@@ -53,7 +53,7 @@ class BefehlTest : public FiguratTest {
   static plattform::EditFeld& Feld(const char* name) { return h().Element<plattform::EditFeld>(name); }
   static void Waehle(const char* liste, const std::string& name) {
     auto& l = h().Element<plattform::ListBox>(liste);
-    l.SetzeInhalt(h().NListe);
+    l.SetzeInhalt(h().NListe());
     int zeile = -1;
     for (int i = 0; i < l.ListCount(); ++i)
       if (l.Zeile(i) == name) zeile = i;
@@ -109,7 +109,7 @@ class BefehlTest : public FiguratTest {
   static std::map<std::string, std::string> Figuren() {
     std::map<std::string, std::string> alle;
     using plattform::Str;
-    for (const FiguratT* g = h().GListe; g; g = g->Zeiger) {
+    for (const FiguratT* g = h().GListe(); g; g = g->Zeiger) {
       if (g->Typ == TypKein) continue;
       // Only points, lines and planes carry vectors; the others keep what their record last held.
       std::string t = Str(g->Typ);

@@ -111,7 +111,7 @@ TEST_F(Listenabgleich, RandomSessionsKeepEverythingBesideTheFigureListAsARebuild
       }
       Meldungen();
       PruefeGegenDieListe(namen);
-      EXPECT_EQ(h().Element<ListBox>("FiguratLB").Zeilen(), Zeilen(h().ErwNListe));
+      EXPECT_EQ(h().Element<ListBox>("FiguratLB").Zeilen(), Zeilen(h().ErwNListe()));
       std::string protokoll;
       int n = 0;
       for (const BefehlT* b : Befehle())

@@ -25,8 +25,8 @@ TEST_F(Neustart, TheStartingState) {
   EXPECT_EQ(h().Protokoll, "");
   EXPECT_EQ(Info(), "");
   EXPECT_TRUE(h().ProtokollAn);
-  EXPECT_EQ(h().GListe->name, "O");
-  EXPECT_EQ(h().GListe->Zeiger, nullptr);
+  EXPECT_EQ(h().GListe()->name, "O");
+  EXPECT_EQ(h().GListe()->Zeiger, nullptr);
   EXPECT_EQ(Figuren().at("O"), "1 (0|0|0)");
   EXPECT_EQ(h().Element<ListBox>("FiguratLB").Zeilen(), V{"O" + std::string(13, ' ') + "Punkt"});
   EXPECT_EQ(h().Element<ListBox>("ProtokollBox").ListCount(), 0);

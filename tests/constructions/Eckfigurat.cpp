@@ -119,10 +119,10 @@ TEST_F(Eckfigurat, CollectionHoldsItsMemberListAsGiven) {
   EXPECT_EQ(Fig("A")->Typ, TypSammlung);
   h().ErzeugeSammlung("O", "B", ok);
   EXPECT_TRUE(ok);
-  EXPECT_EQ(h().GListe->name, "O");
-  EXPECT_EQ(h().GListe->Typ, TypSammlung);
+  EXPECT_EQ(h().GListe()->name, "O");
+  EXPECT_EQ(h().GListe()->Typ, TypSammlung);
   h().ErzeugeNamenListen();
-  EXPECT_EQ(h().NListe, Liste({"O", "A", "B", "C", "M", "S"}));
+  EXPECT_EQ(h().NListe(), Liste({"O", "A", "B", "C", "M", "S"}));
 }
 
 }  // namespace

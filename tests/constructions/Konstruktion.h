@@ -149,7 +149,7 @@ inline void ErwarteLagerInOrdnung() {
   }
   auto imLager = [&](const VektorT* v) { return std::count(gelagert.begin(), gelagert.end(), v) > 0; };
   std::vector<const FiguratT*> figuren;
-  for (const FiguratT* g = h.GListe; g; g = g->Zeiger) figuren.push_back(g);
+  for (const FiguratT* g = h.GListe(); g; g = g->Zeiger) figuren.push_back(g);
   for (const FiguratT* g = h.GLager; g; g = g->Zeiger) {
     ASSERT_EQ(std::count(figuren.begin(), figuren.end(), g), 0) << "ein Figurat steht zweimal";
     figuren.push_back(g);

@@ -149,7 +149,7 @@ TEST_F(Zahlfigurat, CoefficientsMustNotAllVanish) {
 
 TEST_F(Zahlfigurat, WhileALoadRunsAUsedNameIsRedefined) {
   h().destruktiv = true;
-  FiguratT* ursprung = h().GListe;
+  FiguratT* ursprung = h().GListe();
   FiguratT& g = Gerade("g", {1, 1, 1}, {1, 0, 0});
   g.verbundenmit() = "O,";
   bool ok = false;
@@ -158,7 +158,7 @@ TEST_F(Zahlfigurat, WhileALoadRunsAUsedNameIsRedefined) {
   h().Element<plattform::EditFeld>("LastInfoF").SetzeText("");
   h().ErzeugePunkt("O", 4, 5, 6, ok);
   EXPECT_TRUE(ok);
-  EXPECT_EQ(h().GListe, ursprung);
+  EXPECT_EQ(h().GListe(), ursprung);
   ErwarteVektor(*ursprung->v1, {4, 5, 6}, 0);
   h().ErzeugePunkt("g", 7, 8, 9, ok);
   EXPECT_EQ(Fig("g"), &g);
@@ -172,10 +172,10 @@ TEST_F(Zahlfigurat, WhileALoadRunsAUsedNameIsRedefined) {
   EXPECT_EQ(Fig("g")->Typ, TypEbene);
   h().ErzeugeEbeneG("O", 1, 0, 0, 0, ok);
   EXPECT_TRUE(ok);
-  EXPECT_EQ(h().GListe->name, "O");
-  EXPECT_EQ(h().GListe->Typ, TypEbene);
+  EXPECT_EQ(h().GListe()->name, "O");
+  EXPECT_EQ(h().GListe()->Typ, TypEbene);
   h().ErzeugeNamenListen();
-  EXPECT_EQ(h().NListe, Liste({"O", "g"}));
+  EXPECT_EQ(h().NListe(), Liste({"O", "g"}));
 }
 
 TEST_F(Zahlfigurat, OriginAfterClearingIsEnteredAsANewPoint) {

@@ -11,7 +11,7 @@ class Figuratindex : public FiguratTest {
  protected:
   // The lookup as the walk from the head does it.
   static FiguratT* Gelaufen(const std::string& name, bool& found) {
-    FiguratT* r = h().GListe;
+    FiguratT* r = h().GListe();
     while (r->Zeiger && r->name != name) r = r->Zeiger;
     found = r->name == name;
     return r;
@@ -33,7 +33,7 @@ class Figuratindex : public FiguratTest {
   }
   static std::vector<std::string> Reihenfolge() {
     std::vector<std::string> namen;
-    for (FiguratT* r = h().GListe; r; r = r->Zeiger) namen.push_back(r->name);
+    for (FiguratT* r = h().GListe(); r; r = r->Zeiger) namen.push_back(r->name);
     return namen;
   }
 };
@@ -45,7 +45,7 @@ TEST_F(Figuratindex, AgreesWithTheWalkThroughEnteringDeletingAndRestarting) {
     const std::string& name = namen[zufall() % namen.size()];
     switch (zufall() % 10) {
       case 0:
-        if (h().ExistiertFigurat(name) && name != h().GListe->name) h().LoescheFigurat(name);
+        if (h().ExistiertFigurat(name) && name != h().GListe()->name) h().LoescheFigurat(name);
         break;
       case 1:
         if (zufall() % 20 == 0) {
@@ -76,7 +76,7 @@ TEST_F(Figuratindex, TheIndexTheWalksAndTheNameListsFollowEveryChange) {
       const std::string& name = namen[zufall() % namen.size()];
       switch (zufall() % 8) {
         case 0:
-          if (h().ExistiertFigurat(name) && name != h().GListe->name) h().LoescheFigurat(name);
+          if (h().ExistiertFigurat(name) && name != h().GListe()->name) h().LoescheFigurat(name);
           break;
         case 1: NimmUeber(name, schritt); break;
         case 2:
@@ -103,10 +103,10 @@ TEST_F(Figuratindex, ARecordLinkedBesideTheIndexIsWalkedToo) {
   Figur("N1500", TypKein);
   Figur("N1500", TypGerade);
   std::vector<FiguratT*> gelistet;
-  for (FiguratT* r = h().GListe; r; r = r->Zeiger) gelistet.push_back(r);
+  for (FiguratT* r = h().GListe(); r; r = r->Zeiger) gelistet.push_back(r);
   EXPECT_EQ(gelistet.size(), 3002u);
-  EXPECT_EQ(h().Reihenfolge(), gelistet);
-  EXPECT_EQ(h().gNListe, "N1500\r");
+  EXPECT_EQ(Gegangen(), gelistet);
+  EXPECT_EQ(h().gNListe(), "N1500\r");
 }
 
 // A long list is walked in name order without its links; the order and the
@@ -149,13 +149,13 @@ TEST_F(Figuratindex, ShowHideAndCutAllAgreeWithDoingItToEveryFigure) {
   };
   std::unordered_map<const FiguratT*, Stand> erwartet;
   auto jedesFigurat = [](const std::function<void(FiguratT&)>& tue) {
-    for (FiguratT* g = h().ErstesFigurat(); g; g = g->Zeiger) tue(*g);
+    for (FiguratT* g = h().Figuren().Erstes(); g; g = g->Zeiger) tue(*g);
   };
   for (int schritt = 0; schritt < 3000; ++schritt) {
     const std::string& name = namen[zufall() % namen.size()];
     switch (zufall() % 11) {
       case 0:
-        if (h().ExistiertFigurat(name) && name != h().GListe->name) h().LoescheFigurat(name);
+        if (h().ExistiertFigurat(name) && name != h().GListe()->name) h().LoescheFigurat(name);
         break;
       case 1:
         NimmUeber(name, schritt);
@@ -210,7 +210,7 @@ TEST_F(Figuratindex, ShowHideAndCutAllAgreeWithDoingItToEveryFigure) {
     }
     // A record new to the list comes hidden and without connections.
     std::unordered_map<const FiguratT*, Stand> gelistet;
-    for (FiguratT* g = h().GListe; g; g = g->Zeiger) {
+    for (FiguratT* g = h().GListe(); g; g = g->Zeiger) {
       const auto e = erwartet.find(g);
       const Stand& s = gelistet[g] = e != erwartet.end() ? e->second : Stand{};
       ASSERT_EQ(g->sichtbar(), s.sichtbar) << "Schritt " << schritt << ", " << g->name;

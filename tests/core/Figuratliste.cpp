@@ -17,7 +17,7 @@ class Figuratliste : public FiguratTest {
  protected:
   std::vector<std::string> Reihenfolge() {
     std::vector<std::string> namen;
-    for (FiguratT* r = h().GListe; r; r = r->Zeiger) namen.push_back(r->name);
+    for (FiguratT* r = h().GListe(); r; r = r->Zeiger) namen.push_back(r->name);
     return namen;
   }
   using Namen = std::vector<std::string>;
@@ -31,7 +31,7 @@ TEST_F(Figuratliste, FiguresStandInNameOrderBehindTheOrigin) {
   Punkt("B2", 0, 0, 0);
   EXPECT_EQ(Reihenfolge(), (Namen{"O", "A", "AA", "B", "B2", "C"}));
   h().ErzeugeNamenListen();
-  EXPECT_EQ(h().NListe, Liste({"O", "A", "AA", "B", "B2", "C"}));
+  EXPECT_EQ(h().NListe(), Liste({"O", "A", "AA", "B", "B2", "C"}));
 }
 
 TEST_F(Figuratliste, BehindAnAnonymousHeadTheOriginIsSortedLikeAnyOther) {
@@ -41,7 +41,7 @@ TEST_F(Figuratliste, BehindAnAnonymousHeadTheOriginIsSortedLikeAnyOther) {
   Punkt("A", 0, 0, 0);
   EXPECT_EQ(Reihenfolge(), (Namen{"", "A", "B", "O"}));
   h().ErzeugeNamenListen();
-  EXPECT_EQ(h().NListe, Liste({"A", "B", "O"}));
+  EXPECT_EQ(h().NListe(), Liste({"A", "B", "O"}));
   EXPECT_EQ(h().FiguratTypNr(""), TypKein);
   EXPECT_FALSE(h().ExistiertFigurat(""));
 }
@@ -87,7 +87,7 @@ TEST_F(Figuratliste, LookupsExamineTheHeadAndStopAtTheEnd) {
   bool found = true;
   h().HoleFigurat("X", g, found);
   EXPECT_FALSE(found);
-  EXPECT_EQ(g, h().GListe);  // the head is the last record
+  EXPECT_EQ(g, h().GListe());  // the head is the last record
 
   Punkt("A", 0, 0, 0);
   FiguratT* letzte = &Figur("Z", TypEbene);
@@ -139,19 +139,19 @@ TEST_F(Figuratliste, DeletingNeverRemovesTheHead) {
 }
 
 TEST_F(Figuratliste, AFigureNamedLikeTheHeadReplacesIt) {
-  FiguratT* o = h().GListe;
+  FiguratT* o = h().GListe();
   Punkt("A", 0, 0, 0);
   FiguratT& e = Neu("O", TypEbene);
   e.v1->Vektor(0, 0, 0);
   e.v2->Vektor(0, 0, 1);
   e.Einlisten();
-  EXPECT_EQ(h().GListe, &e);
+  EXPECT_EQ(h().GListe(), &e);
   EXPECT_EQ(Reihenfolge(), (Namen{"O", "A"}));
   EXPECT_EQ(h().FiguratTypNr("O"), TypEbene);
   EXPECT_EQ(h().GLager, o);
   EXPECT_EQ(o->name, "");
   h().ErzeugeNamenListen();
-  EXPECT_EQ(h().NListe, Liste({"O", "A"}));
+  EXPECT_EQ(h().NListe(), Liste({"O", "A"}));
   // Still the head: deleting it is refused as before.
   h().LoescheFigurat("O");
   EXPECT_EQ(Meldungen(), (std::vector<std::string>{"Fehler beim Loeschen"}));
@@ -180,7 +180,7 @@ TEST_F(Figuratliste, RowsOfTheFigureListBox) {
     h().AlleFiguratLoeschen();
     Figur(f.name, f.typ);
     h().ErzeugeNamenListen();
-    EXPECT_EQ(h().ErwNListe, f.zeile + "\r") << f.name;
+    EXPECT_EQ(h().ErwNListe(), f.zeile + "\r") << f.name;
   }
 }
 
@@ -204,22 +204,23 @@ TEST_F(Figuratliste, TypedNameLists) {
   Figur("s", TypStrecke);
   h().ErzeugeNamenListen();
   // Upper case sorts before lower case.
-  EXPECT_EQ(h().NListe, Liste({"O", "D", "L", "P", "R", "S", "T", "e", "g", "s"}));
-  EXPECT_EQ(h().PNListe, Liste({"O", "P"}));
-  EXPECT_EQ(h().gNListe, Liste({"g"}));
-  EXPECT_EQ(h().gPNListe, Liste({"O", "P", "g"}));
-  EXPECT_EQ(h().oPNListe, Liste({"e", "g"}));
-  EXPECT_EQ(h().oEckNliste, Liste({"O", "P", "e", "g"}));
-  EXPECT_EQ(h().mSoEckNListe, Liste({"O", "P", "S", "e", "g"}));
-  EXPECT_EQ(h().EckNListe, Liste({"D", "T"}));
-  EXPECT_EQ(h().DNListe, Liste({"D"}));
-  EXPECT_EQ(h().ErwNListe.substr(0, 20), "O" + std::string(13, ' ') + "Punkt" + "\r");
+  EXPECT_EQ(h().NListe(), Liste({"O", "D", "L", "P", "R", "S", "T", "e", "g", "s"}));
+  EXPECT_EQ(h().PNListe(), Liste({"O", "P"}));
+  EXPECT_EQ(h().gNListe(), Liste({"g"}));
+  EXPECT_EQ(h().gPNListe(), Liste({"O", "P", "g"}));
+  EXPECT_EQ(h().oPNListe(), Liste({"e", "g"}));
+  EXPECT_EQ(h().oEckNliste(), Liste({"O", "P", "e", "g"}));
+  EXPECT_EQ(h().mSoEckNListe(), Liste({"O", "P", "S", "e", "g"}));
+  EXPECT_EQ(h().EckNListe(), Liste({"D", "T"}));
+  EXPECT_EQ(h().DNListe(), Liste({"D"}));
+  EXPECT_EQ(h().ErwNListe().substr(0, 20), "O" + std::string(13, ' ') + "Punkt" + "\r");
 
   // Each rebuild starts afresh.
   h().AlleFiguratLoeschen();
   h().ErzeugeNamenListen();
-  for (const std::string* liste : {&h().NListe, &h().ErwNListe, &h().PNListe, &h().gNListe, &h().gPNListe,
-                                   &h().oPNListe, &h().oEckNliste, &h().mSoEckNListe, &h().EckNListe, &h().DNListe})
+  for (const std::string* liste :
+       {&h().NListe(), &h().ErwNListe(), &h().PNListe(), &h().gNListe(), &h().gPNListe(), &h().oPNListe(),
+        &h().oEckNliste(), &h().mSoEckNListe(), &h().EckNListe(), &h().DNListe()})
     EXPECT_EQ(*liste, "");
 }
 

@@ -19,7 +19,7 @@ class Lager : public FiguratTest {
 };
 
 TEST_F(Lager, FreshStartHeadIsTheOrigin) {
-  FiguratT* o = h().GListe;
+  FiguratT* o = h().GListe();
   ASSERT_NE(o, nullptr);
   EXPECT_EQ(o->name, "O");
   EXPECT_EQ(o->Typ, TypPunkt);
@@ -28,7 +28,7 @@ TEST_F(Lager, FreshStartHeadIsTheOrigin) {
   EXPECT_NE(o->v1, o->v2);
   EXPECT_EQ(o->v1->Vektor2String(), "(0|0|0)");
   EXPECT_EQ(o->v2->Vektor2String(), "(0|0|0)");
-  EXPECT_EQ(h().NListe, "O\r");
+  EXPECT_EQ(h().NListe(), "O\r");
 
   // The records of the list go back to the pool, and the origin is one of
   // them with every old field reset; nothing is described.
@@ -40,7 +40,7 @@ TEST_F(Lager, FreshStartHeadIsTheOrigin) {
   const std::string beschreibung = h().Element<plattform::EditFeld>("LastInfoF").Text();
   const std::size_t arena = h().Arenagroesse();
   h().ErzeugeUrsprung();
-  FiguratT* neu = h().GListe;
+  FiguratT* neu = h().GListe();
   EXPECT_EQ(h().Arenagroesse(), arena);
   EXPECT_EQ(neu, &t);  // the last record into the pool is the first out
   EXPECT_EQ(h().GLager, o);
@@ -54,7 +54,7 @@ TEST_F(Lager, FreshStartHeadIsTheOrigin) {
   EXPECT_EQ(neu->v2->Vektor2String(), "(0|0|0)");
   EXPECT_EQ(h().Element<plattform::EditFeld>("LastInfoF").Text(), beschreibung);
   h().ErzeugeNamenListen();
-  EXPECT_EQ(h().NListe, "O\r");
+  EXPECT_EQ(h().NListe(), "O\r");
 }
 
 TEST_F(Lager, FigureRecordsComeFromThePoolWithTheirVectorsAsNewOnes) {
@@ -101,14 +101,14 @@ TEST_F(Lager, FigureRecordsComeFromThePoolWithTheirVectorsAsNewOnes) {
 }
 
 TEST_F(Lager, ClearingPutsTheWholeListInThePoolInListOrder) {
-  FiguratT* o = h().GListe;
+  FiguratT* o = h().GListe();
   FiguratT* b = &Figur("B", TypGerade);
   FiguratT* a = &Figur("A", TypPunkt);
   const std::size_t arena = h().Arenagroesse();
   h().VerbrauchteNr[1] = true;
   h().AlleFiguratLoeschen();
 
-  FiguratT* kopf = h().GListe;
+  FiguratT* kopf = h().GListe();
   EXPECT_EQ(h().Arenagroesse(), arena + 1);  // the pool was empty
   EXPECT_EQ(kopf->name, "");
   EXPECT_EQ(kopf->Typ, TypKein);
@@ -138,13 +138,13 @@ TEST_F(Lager, ClearingPutsTheWholeListInThePoolInListOrder) {
   const std::size_t warm = h().Arenagroesse();
   h().AlleFiguratLoeschen();
   EXPECT_EQ(h().Arenagroesse(), warm);
-  EXPECT_EQ(h().GListe, r);
+  EXPECT_EQ(h().GListe(), r);
   EXPECT_EQ(r->Typ, TypKein);
   EXPECT_EQ(r->v1, nullptr);
   EXPECT_EQ(r->v2, nullptr);
   EXPECT_EQ(h().VLager, vektoren);
   h().ErzeugeUrsprung();
-  EXPECT_EQ(h().GListe, r);
+  EXPECT_EQ(h().GListe(), r);
   EXPECT_EQ(r->v1, v1);
 }
 

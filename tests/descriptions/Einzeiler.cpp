@@ -89,7 +89,7 @@ TEST_F(Einzeiler, NoTextForARecordWithoutAFigure) {
   Neu("X", 9).Einlisten();
   EXPECT_EQ(Letzte(), "A ist der Punkt mit dem Koordinatentripel (1 | 1 | 1)");
   EXPECT_EQ(h().InfoFenster.Text(), puffer);
-  EXPECT_EQ(h().Zahlausgabe(*h().GListe), "");
+  EXPECT_EQ(h().Zahlausgabe(*h().GListe()), "");
 }
 
 TEST_F(Einzeiler, DescriptionModeOnFillsTheBufferNewestFirst) {

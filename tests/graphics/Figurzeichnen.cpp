@@ -107,7 +107,7 @@ TEST_F(Figurzeichnen, CornersAreFoundByNameAtEveryRedraw) {
   };
   auto einzeln = [] {
     Vergessen();
-    for (FiguratT* g = h().ErstesFigurat(); g; g = g->Zeiger) g->Abbilden();
+    for (FiguratT* g = h().Figuren().Erstes(); g; g = g->Zeiger) g->Abbilden();
     return Aufzeichnung().Aufzeichnung();
   };
   GleicheLinien(neu(), einzeln());

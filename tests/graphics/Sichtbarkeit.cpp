@@ -65,9 +65,9 @@ TEST_F(Sichtbarkeit, RedrawRebuildsTheNameListsAndThePairs) {
   G().Aktualisieren();
   paare.BenutzerWaehlt(0);
   Punkt("B", 0, 1, 0).SetzeSichtbar(true);
-  EXPECT_EQ(h().NListe, Liste({"O", "A"}));
+  EXPECT_EQ(h().NListe(), Liste({"O", "A"}));
   EXPECT_EQ(Gezeichnet([] { G().Aktualisieren(); }), (Folgen{"Kreis schwarz", "Text B"}));
-  EXPECT_EQ(h().NListe, Liste({"O", "A", "B"}));
+  EXPECT_EQ(h().NListe(), Liste({"O", "A", "B"}));
   EXPECT_EQ(paare.Zeilen(), (std::vector<std::string>{"O:A", "O:B", "A:B"}));
   EXPECT_EQ(paare.ListIndex(), -1);
 }
@@ -128,7 +128,7 @@ TEST_F(Sichtbarkeit, NamesWithoutAFigureArePassedOver) {
   FiguratT& A = Punkt("A", 1, 0, 0);
   h().ErzeugeNamenListen();
   h().LoescheFigurat("A");
-  EXPECT_EQ(h().PNListe, Liste({"O", "A"}));
+  EXPECT_EQ(h().PNListe(), Liste({"O", "A"}));
   G().ZeichneAllePunkte();
   EXPECT_TRUE(Figurat("O").sichtbar());
   // The record back in the pool is not touched.

@@ -47,19 +47,26 @@ class FiguratTest : public ProgrammTest {
     return text;
   }
 
+  // The records a walk along the list reaches, in its order.
+  static std::vector<FiguratT*> Gegangen() {
+    std::vector<FiguratT*> gegangen;
+    h().Figuren().JedeStelle([&](FiguratT& g, std::size_t) { gegangen.push_back(&g); });
+    return gegangen;
+  }
+
   // What is kept beside the figure list, against the list itself: the
   // lookups of these names and of a missing one as the walk from the head
   // finds them, and the name lists as a rebuild from the list makes them.
   static void PruefeGegenDieListe(std::vector<std::string> namen) {
     HauptF& m = h();
     std::vector<FiguratT*> gelistet;
-    for (FiguratT* r = m.GListe; r; r = r->Zeiger)
-      if (r != m.GListe || r->Typ != TypKein) gelistet.push_back(r);
+    for (FiguratT* r = m.GListe(); r; r = r->Zeiger)
+      if (r != m.GListe() || r->Typ != TypKein) gelistet.push_back(r);
 
     namen.push_back("fehlt");
     for (const FiguratT* r : gelistet) namen.push_back(r->name);
     for (const std::string& name : namen) {
-      FiguratT* gelaufen = m.GListe;
+      FiguratT* gelaufen = m.GListe();
       while (gelaufen->Zeiger && gelaufen->name != name) gelaufen = gelaufen->Zeiger;
       FiguratT* g;
       bool found;
@@ -69,7 +76,7 @@ class FiguratTest : public ProgrammTest {
     }
 
     struct Typliste {
-      std::string HauptF::*liste;
+      const std::string& (HauptF::*liste)() const;
       std::vector<int> typen;
     };
     const Typliste typlisten[] = {{&HauptF::PNListe, {TypPunkt}},
@@ -80,8 +87,7 @@ class FiguratTest : public ProgrammTest {
                                   {&HauptF::mSoEckNListe, {TypPunkt, TypGerade, TypEbene, TypSammlung}},
                                   {&HauptF::EckNListe, {TypDreieck, TypTetraeder}},
                                   {&HauptF::DNListe, {TypDreieck}}};
-    m.ErzeugeNamenListen();
-    EXPECT_EQ(m.Reihenfolge(), gelistet);
+    EXPECT_EQ(Gegangen(), gelistet);
     std::string alleNamen, zeilen;
     for (const FiguratT* r : gelistet) {
       alleNamen += r->name + "\r";
@@ -91,13 +97,13 @@ class FiguratTest : public ProgrammTest {
       zeilen += r->name + (wort.empty() ? "" : std::string(zeichen < 13 ? 14 - zeichen : 1, ' ') + wort.substr(15)) +
                 "\r";
     }
-    EXPECT_EQ(m.NListe, alleNamen);
-    EXPECT_EQ(m.ErwNListe, zeilen);
+    EXPECT_EQ(m.NListe(), alleNamen);
+    EXPECT_EQ(m.ErwNListe(), zeilen);
     for (const Typliste& t : typlisten) {
       std::string erwartet;
       for (const FiguratT* r : gelistet)
         if (std::count(t.typen.begin(), t.typen.end(), r->Typ)) erwartet += r->name + "\r";
-      EXPECT_EQ(m.*t.liste, erwartet) << t.typen.front();
+      EXPECT_EQ((m.*t.liste)(), erwartet) << t.typen.front();
     }
   }
 };

@@ -188,7 +188,7 @@ TEST_F(Listen, ChoosingASecondOperandHidesTheAngleField) {
   Zahlpunkt("P", "1", "2", "3");
   Menue("GErzeugeDrehen");
   EXPECT_TRUE(Sichtbar("GradF"));
-  Liste("G2ListB").SetzeInhalt(h().NListe);
+  Liste("G2ListB").SetzeInhalt(h().NListe());
   EXPECT_TRUE(Sichtbar("GradF"));
   Liste("G2ListB").BenutzerWaehlt(0);
   EXPECT_FALSE(Sichtbar("GradF"));
