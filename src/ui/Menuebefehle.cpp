@@ -12,7 +12,7 @@ void HauptF::MenueHandlerSchritt() {
 #define FIGURAT_HANDLER_Eigen(punkt, k) RegistriereMenueHandler(#punkt, [this] { return _##punkt##_Action(); });
 #define FIGURAT_HANDLER_Wahl(punkt, k) RegistriereMenueHandler(#punkt, [this] { Menuewahl(k); return false; });
 #define FIGURAT_HANDLER_Keine(punkt, k)
-#define X(name, art, text, kuerzel, menue, unter, aktion, kennung, freigabe) FIGURAT_HANDLER_##aktion(name, kennung)
+#define X(name, art, text, kuerzel, eltern, aktion, kennung, freigabe) FIGURAT_HANDLER_##aktion(name, kennung)
   FIGURAT_MENUEPUNKTE(X)
 #undef X
 #undef FIGURAT_HANDLER_Eigen
@@ -22,8 +22,9 @@ void HauptF::MenueHandlerSchritt() {
 
 void HauptF::EnableMenuItems() {
   // Every item is usable in every state; those the table leaves to their flag are enabled by it.
-  for (const Menuezeile& z : MenuBar1::Zeilen())
-    if (z.freigabe == Freigabe::Frei) Menuepunkt(z.name).Enabled = true;
+  const auto zeilen = MenuBar1::Zeilen();
+  for (std::size_t nr = 0; nr < zeilen.size(); ++nr)
+    if (zeilen[nr].freigabe == Freigabe::Frei) MenuBar1().Punkt(static_cast<Menuepunktnr>(nr)).Enabled = true;
 }
 
 int HauptF::YesNoAbfrage(const std::string& frage) { return plattform::plattform().Dialogdienst().FrageOkAbbrechen(frage); }

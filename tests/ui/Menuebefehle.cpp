@@ -246,13 +246,14 @@ TEST_F(Menuebefehle, EnablingLeavesEveryItemUsable) {
   };
   alle(MenuBar1());
   P().VorMenue();
-  EXPECT_TRUE(h().FileQuit().Enabled);
-  EXPECT_TRUE(h().InfoFigurat().Enabled);
-  EXPECT_TRUE(h().AllesZeichnen().Enabled);
-  EXPECT_TRUE(h().FiguratErzeuge().Enabled);
+  auto& bar = MenuBar1();
+  EXPECT_TRUE(bar.FileQuit().Enabled);
+  EXPECT_TRUE(bar.InfoFigurat().Enabled);
+  EXPECT_TRUE(bar.AllesZeichnen().Enabled);
+  EXPECT_TRUE(bar.FiguratErzeuge().Enabled);
   // The erase items are left to their auto-enable flag.
-  EXPECT_FALSE(h().AllesRadieren().Enabled);
-  EXPECT_TRUE(h().AllesRadieren().AutoEnable);
+  EXPECT_FALSE(bar.AllesRadieren().Enabled);
+  EXPECT_TRUE(bar.AllesRadieren().AutoEnable);
 }
 
 }  // namespace
