@@ -45,6 +45,7 @@ class HauptF final : public Befehlsteil {
 
   // Menu commands (Menuebefehle.cpp).
   void EnableMenuItems() override;
+  bool HatMenueHandler(const plattform::MenuItem& punkt) const override;
   // The question with OK (1) and Cancel (2).
   int YesNoAbfrage(const std::string& frage);
   // The handlers of the items that do more than choose a kind, _<item>_Action.
@@ -93,11 +94,15 @@ class HauptF final : public Befehlsteil {
  protected:
   plattform::Fensterlayout Layoutschritt() override;
   const std::vector<plattform::Steuerelementzeile>& Steuerelementtabelle() const override;
-  void MenueHandlerSchritt() override;
+  void MenueHandler(plattform::MenuItem& punkt) override;
 
  private:
   // While the Return latch is set or an edit dialog waits, nothing executes.
   bool AusfuehrenBlockiert();
+  // What the main window does with an item, made from the menu table: its own
+  // handler, or choosing the input kind; none for a menu or a separator.
+  using Menuehandler = void (*)(HauptF&);
+  static Menuehandler HandlerVon(const plattform::MenuItem& punkt);
   // What a menu item that chooses the input kind k does: the bars are
   // arranged for it, and a kind without operands runs at once.
   void Menuewahl(int k);

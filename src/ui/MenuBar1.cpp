@@ -1,5 +1,6 @@
 #include "ui/MenuBar1.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "commands/Befehlsarten.h"
@@ -50,5 +51,11 @@ MenuBar1::MenuBar1() {
 }
 
 std::span<const Menuezeile> MenuBar1::Zeilen() { return kZeilen; }
+
+std::optional<Menuepunktnr> MenuBar1::Nr(const plattform::MenuItem& punkt) const {
+  const auto it = std::find(punkte_.begin(), punkte_.end(), &punkt);
+  if (it == punkte_.end()) return std::nullopt;
+  return static_cast<Menuepunktnr>(it - punkte_.begin());
+}
 
 class MenuBar1& MenuBar1() { return plattform::plattform().Menueleiste<class MenuBar1>(); }

@@ -120,6 +120,8 @@ class MenuBar1 : public plattform::MenuBar {
   static std::span<const Menuezeile> Zeilen();
 
   plattform::MenuItem& Punkt(Menuepunktnr nr) const { return *punkte_[static_cast<std::size_t>(nr)]; }
+  // The row an item was made of; none for an item of another bar.
+  std::optional<Menuepunktnr> Nr(const plattform::MenuItem& punkt) const;
 
 #define FIGURAT_TYP_Menue plattform::MenuItem
 #define FIGURAT_TYP_Unter plattform::MenuItem

@@ -8,16 +8,26 @@
 #include "ui/HauptF.h"
 #include "ui/HilfeFenster.h"
 
-void HauptF::MenueHandlerSchritt() {
-#define FIGURAT_HANDLER_Eigen(punkt, k) RegistriereMenueHandler(#punkt, [this] { return _##punkt##_Action(); });
-#define FIGURAT_HANDLER_Wahl(punkt, k) RegistriereMenueHandler(#punkt, [this] { Menuewahl(k); return false; });
-#define FIGURAT_HANDLER_Keine(punkt, k)
+HauptF::Menuehandler HauptF::HandlerVon(const plattform::MenuItem& punkt) {
+  static constexpr Menuehandler handler[] = {
+#define FIGURAT_HANDLER_Eigen(name, k) [](HauptF& h) { h._##name##_Action(); },
+#define FIGURAT_HANDLER_Wahl(name, k) [](HauptF& h) { h.Menuewahl(k); },
+#define FIGURAT_HANDLER_Keine(name, k) nullptr,
 #define X(name, art, text, kuerzel, eltern, aktion, kennung, freigabe) FIGURAT_HANDLER_##aktion(name, kennung)
-  FIGURAT_MENUEPUNKTE(X)
+      FIGURAT_MENUEPUNKTE(X)
 #undef X
 #undef FIGURAT_HANDLER_Eigen
 #undef FIGURAT_HANDLER_Wahl
 #undef FIGURAT_HANDLER_Keine
+  };
+  const std::optional<Menuepunktnr> nr = MenuBar1().Nr(punkt);
+  return nr ? handler[static_cast<std::size_t>(*nr)] : nullptr;
+}
+
+bool HauptF::HatMenueHandler(const plattform::MenuItem& punkt) const { return HandlerVon(punkt) != nullptr; }
+
+void HauptF::MenueHandler(plattform::MenuItem& punkt) {
+  if (Menuehandler handler = HandlerVon(punkt)) handler(*this);
 }
 
 void HauptF::EnableMenuItems() {

@@ -28,15 +28,6 @@ class Start : public ProgrammTest, public ::testing::WithParamInterface<Plattfor
   bool IstQt() const { return GetParam() == Backend::Qt; }
 };
 
-QAction* FindeAktion(const QList<QAction*>& aktionen, const QString& name) {
-  for (QAction* a : aktionen) {
-    if (a->objectName() == name) return a;
-    if (a->menu())
-      if (QAction* tiefer = FindeAktion(a->menu()->actions(), name)) return tiefer;
-  }
-  return nullptr;
-}
-
 TEST_P(Start, MainWindowOpensWithItsLayout) {
   HauptF& h = HauptF::Instanz();
   EXPECT_EQ(&HauptF::Instanz(), &h);
@@ -172,9 +163,11 @@ TEST_P(Start, MenuBarIsBuiltOnceAndShared) {
     QList<QAction*> titel = w->menuBar()->actions();
     ASSERT_EQ(titel.size(), 8);
     EXPECT_EQ(titel[7]->text(), "Hilfe");
-    QAction* gefunden = FindeAktion(w->menuBar()->actions(), "GErzeugeSchnitt");
-    ASSERT_TRUE(gefunden);
-    EXPECT_EQ(gefunden->shortcut(), QKeySequence("Ctrl+C"));
+    EXPECT_EQ(titel[2], Qt().Aktion(bar.FiguratMenu()));
+    QAction* schnitt = Qt().Aktion(bar.GErzeugeSchnitt());
+    ASSERT_TRUE(schnitt);
+    EXPECT_TRUE(Qt().Aktion(bar.FiguratErzeuge())->menu()->actions().contains(schnitt));
+    EXPECT_EQ(schnitt->shortcut(), QKeySequence("Ctrl+C"));
   }
 }
 
