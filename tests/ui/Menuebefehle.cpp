@@ -33,6 +33,8 @@ TEST_F(Menuebefehle, EveryCommandAndTheHelpTitleHaveAHandler) {
   };
   pruefe(MenuBar1());
   EXPECT_EQ(handler, 44);
+  const MenuItem fremd;
+  EXPECT_FALSE(h().HatMenueHandler(fremd)) << "an item of no bar of the program";
 }
 
 TEST_F(Menuebefehle, ItemsThatChooseAnInputKind) {
