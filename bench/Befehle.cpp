@@ -31,6 +31,7 @@
 #include "platform/qt/QtPlattform.h"
 #include "ui/App.h"
 #include "ui/HauptF.h"
+#include "ui/MenuBar1.h"
 
 namespace messung {
 
@@ -82,7 +83,7 @@ void Zeigen() {
 
 // The menu item that takes the last deleted command back into the list.
 [[gnu::noinline]] void Restore() {
-  plattform::plattform().BenutzerWaehltMenue("UndoItem");
+  plattform::plattform().BenutzerWaehltMenue(MenuBar1().UndoItem());
   Zeigen();
 }
 

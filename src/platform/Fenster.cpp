@@ -43,17 +43,9 @@ void Fenster::NachVorn() {
 
 void Fenster::BenutzerFokus(Steuerelement* element) { fokus_ = element; }
 
-void Fenster::RegistriereMenueHandler(std::string name, std::function<bool()> handler) {
-  menueHandler_[std::move(name)] = std::move(handler);
-}
-
-bool Fenster::HatMenueHandler(std::string_view name) const { return menueHandler_.count(std::string(name)) > 0; }
-
-bool Fenster::RufeMenueHandler(std::string_view name) {
-  auto it = menueHandler_.find(std::string(name));
-  if (it == menueHandler_.end()) return false;
-  auto& handler = it->second;
-  Sicher([&] { return handler(); });
+bool Fenster::RufeMenueHandler(MenuItem& punkt) {
+  if (!HatMenueHandler(punkt)) return false;
+  Sicher([&] { MenueHandler(punkt); });
   return true;
 }
 
@@ -100,7 +92,6 @@ void Fenster::Konstruiere() {
     s.Anwenden(zeile.eigenschaften);
     for (const Bindung& b : zeile.handler) s.Binde(b.ereignis, b.erzeuge(*this));
   }
-  MenueHandlerSchritt();
   Sicher([&] { Open(); });
   if (sichtbarBeiErzeugung) Show();
 }

@@ -15,6 +15,7 @@
 namespace plattform {
 
 class MenuBar;
+class MenuItem;
 class Fenster;
 
 // The backend's side of a window.
@@ -113,7 +114,7 @@ Bindung Bind(std::string ereignis, void (F::*m)(Zeichenflaeche&)) {
 
 // A window of one of the program's classes. At most one instance of a class
 // exists; it is made on first reference through Plattform::Instanz and built
-// there in a fixed order: layout, controls, menu handlers, Open.
+// there in a fixed order: layout, controls, Open.
 class Fenster {
  public:
   explicit Fenster(std::string klassenname);
@@ -154,9 +155,10 @@ class Fenster {
   void NachVorn();
   int VornAnforderungen() const { return vornAnforderungen_; }
 
-  // Menu handlers, registered under the names of their items.
-  bool HatMenueHandler(std::string_view name) const;
-  bool RufeMenueHandler(std::string_view name);
+  // The menu items the window answers, each by its handler.
+  virtual bool HatMenueHandler(const MenuItem& /*punkt*/) const { return false; }
+  // Runs the window's handler of the item; False when it has none.
+  bool RufeMenueHandler(MenuItem& punkt);
 
   // Window events; the classes implement those they have.
   virtual void Open() {}
@@ -199,8 +201,8 @@ class Fenster {
  protected:
   virtual Fensterlayout Layoutschritt() = 0;
   virtual const std::vector<Steuerelementzeile>& Steuerelementtabelle() const = 0;
-  virtual void MenueHandlerSchritt() {}
-  void RegistriereMenueHandler(std::string name, std::function<bool()> handler);
+  // The handler of an item the window answers.
+  virtual void MenueHandler(MenuItem& /*punkt*/) {}
   // The control of a row of the table, which the window made of that row's kind.
   template <class T>
   T& ElementInZeile(std::size_t zeile) const {
@@ -218,7 +220,6 @@ class Fenster {
   friend class Plattform;
   std::vector<std::unique_ptr<Steuerelement>> elemente_;
   std::unordered_map<std::string, Steuerelement*> nachName_;
-  std::unordered_map<std::string, std::function<bool()>> menueHandler_;
   Steuerelement* fokus_ = nullptr;
   int fokusAnforderungen_ = 0;
   int vornAnforderungen_ = 0;

@@ -2,7 +2,6 @@
 
 #include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace plattform {
@@ -27,10 +26,6 @@ class MenuItem {
   void Append(std::unique_ptr<MenuItem> kind);
   const std::vector<std::unique_ptr<MenuItem>>& Kinder() const { return kinder_; }
   int Count() const { return static_cast<int>(kinder_.size()); }
-  // The direct child of that name, or none.
-  MenuItem* Child(std::string_view name) const;
-  // The item of that name at any depth below this one, or none.
-  MenuItem* Finde(std::string_view name) const;
 
  private:
   std::vector<std::unique_ptr<MenuItem>> kinder_;

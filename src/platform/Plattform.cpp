@@ -60,9 +60,9 @@ MenuBar* Plattform::MenueleisteVon(const Fenster& f) const {
   return anwendung_ ? anwendung_->Menueleiste : nullptr;
 }
 
-bool Plattform::BenutzerWaehltMenue(std::string_view name) {
+bool Plattform::BenutzerWaehltMenue(MenuItem& punkt) {
   for (Fenster* f : AlleFenster())
-    if (f->HatMenueHandler(name)) return f->RufeMenueHandler(name);
+    if (f->RufeMenueHandler(punkt)) return true;
   return false;
 }
 

@@ -81,8 +81,8 @@ class Plattform {
   Anwendung* App() const { return anwendung_; }
   // The menu bar a window shows: its own, else the application's.
   MenuBar* MenueleisteVon(const Fenster& f) const;
-  // A chosen menu item goes to the window that registered a handler for it.
-  bool BenutzerWaehltMenue(std::string_view name);
+  // A chosen menu item goes to the first window that answers it; False when none does.
+  bool BenutzerWaehltMenue(MenuItem& punkt);
   // Before a menu opens, the windows that answer menu items enable them.
   void VorMenue();
 

@@ -1,7 +1,5 @@
 #include "ui/HauptF.h"
 
-#include <stdexcept>
-
 #include "commands/BefehlT.h"
 #include "core/FiguratT.h"
 #include "core/VektorT.h"
@@ -41,10 +39,4 @@ void HauptF::Open() {
   Dezimalen = 6;
   CR = "\r";
   Neustart();
-}
-
-plattform::MenuItem& HauptF::Menuepunkt(const char* name) const {
-  plattform::MenuItem* punkt = Menueleiste() ? Menueleiste()->Finde(name) : nullptr;
-  if (!punkt) throw std::logic_error(std::string("kein Menüpunkt ") + name);
-  return *punkt;
 }

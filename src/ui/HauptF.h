@@ -45,13 +45,14 @@ class HauptF final : public Befehlsteil {
 
   // Menu commands (Menuebefehle.cpp).
   void EnableMenuItems() override;
+  bool HatMenueHandler(const plattform::MenuItem& punkt) const override;
   // The question with OK (1) and Cancel (2).
   int YesNoAbfrage(const std::string& frage);
   // The handlers of the items that do more than choose a kind, _<item>_Action.
 #define FIGURAT_HANDLER_Eigen(punkt) bool _##punkt##_Action();
 #define FIGURAT_HANDLER_Wahl(punkt)
 #define FIGURAT_HANDLER_Keine(punkt)
-#define X(name, art, text, kuerzel, menue, unter, aktion, kennung, freigabe) FIGURAT_HANDLER_##aktion(name)
+#define X(name, art, text, kuerzel, eltern, aktion, ...) FIGURAT_HANDLER_##aktion(name)
   FIGURAT_MENUEPUNKTE(X)
 #undef X
 #undef FIGURAT_HANDLER_Eigen
@@ -90,27 +91,18 @@ class HauptF final : public Befehlsteil {
 #pragma clang diagnostic pop
 #endif
 
-  // One accessor per menu item, named like the item.
-#define FIGURAT_TYP_Menue plattform::MenuItem
-#define FIGURAT_TYP_Unter plattform::MenuItem
-#define FIGURAT_TYP_Trenn plattform::MenuItem
-#define FIGURAT_TYP_Befehl plattform::MenuItem
-#define FIGURAT_TYP_AppleBefehl plattform::AppleMenuItem
-#define X(name, art, text, kuerzel, menue, unter, aktion, kennung, freigabe) \
-  FIGURAT_TYP_##art& name() const { return static_cast<FIGURAT_TYP_##art&>(Menuepunkt(#name)); }
-  FIGURAT_MENUEPUNKTE(X)
-#undef X
-
  protected:
   plattform::Fensterlayout Layoutschritt() override;
   const std::vector<plattform::Steuerelementzeile>& Steuerelementtabelle() const override;
-  void MenueHandlerSchritt() override;
+  void MenueHandler(plattform::MenuItem& punkt) override;
 
  private:
-  plattform::MenuItem& Menuepunkt(const char* name) const;
-
   // While the Return latch is set or an edit dialog waits, nothing executes.
   bool AusfuehrenBlockiert();
+  // What the main window does with an item, made from the menu table: its own
+  // handler, or choosing the input kind; none for a menu or a separator.
+  using Menuehandler = void (*)(HauptF&);
+  static Menuehandler HandlerVon(const plattform::MenuItem& punkt);
   // What a menu item that chooses the input kind k does: the bars are
   // arranged for it, and a kind without operands runs at once.
   void Menuewahl(int k);

@@ -8,22 +8,33 @@
 #include "ui/HauptF.h"
 #include "ui/HilfeFenster.h"
 
-void HauptF::MenueHandlerSchritt() {
-#define FIGURAT_HANDLER_Eigen(punkt, k) RegistriereMenueHandler(#punkt, [this] { return _##punkt##_Action(); });
-#define FIGURAT_HANDLER_Wahl(punkt, k) RegistriereMenueHandler(#punkt, [this] { Menuewahl(k); return false; });
-#define FIGURAT_HANDLER_Keine(punkt, k)
-#define X(name, art, text, kuerzel, menue, unter, aktion, kennung, freigabe) FIGURAT_HANDLER_##aktion(name, kennung)
-  FIGURAT_MENUEPUNKTE(X)
+HauptF::Menuehandler HauptF::HandlerVon(const plattform::MenuItem& punkt) {
+  static constexpr Menuehandler handler[] = {
+#define FIGURAT_HANDLER_Eigen(name, k) [](HauptF& h) { h._##name##_Action(); },
+#define FIGURAT_HANDLER_Wahl(name, k) [](HauptF& h) { h.Menuewahl(k); },
+#define FIGURAT_HANDLER_Keine(name, k) nullptr,
+#define X(name, art, text, kuerzel, eltern, aktion, kennung, freigabe) FIGURAT_HANDLER_##aktion(name, kennung)
+      FIGURAT_MENUEPUNKTE(X)
 #undef X
 #undef FIGURAT_HANDLER_Eigen
 #undef FIGURAT_HANDLER_Wahl
 #undef FIGURAT_HANDLER_Keine
+  };
+  const std::optional<Menuepunktnr> nr = MenuBar1().Nr(punkt);
+  return nr ? handler[static_cast<std::size_t>(*nr)] : nullptr;
+}
+
+bool HauptF::HatMenueHandler(const plattform::MenuItem& punkt) const { return HandlerVon(punkt) != nullptr; }
+
+void HauptF::MenueHandler(plattform::MenuItem& punkt) {
+  if (Menuehandler handler = HandlerVon(punkt)) handler(*this);
 }
 
 void HauptF::EnableMenuItems() {
   // Every item is usable in every state; those the table leaves to their flag are enabled by it.
-  for (const Menuezeile& z : MenuBar1::Zeilen())
-    if (z.freigabe == Freigabe::Frei) Menuepunkt(z.name).Enabled = true;
+  const auto zeilen = MenuBar1::Zeilen();
+  for (std::size_t nr = 0; nr < zeilen.size(); ++nr)
+    if (zeilen[nr].freigabe == Freigabe::Frei) MenuBar1().Punkt(static_cast<Menuepunktnr>(nr)).Enabled = true;
 }
 
 int HauptF::YesNoAbfrage(const std::string& frage) { return plattform::plattform().Dialogdienst().FrageOkAbbrechen(frage); }

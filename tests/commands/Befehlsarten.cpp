@@ -7,6 +7,7 @@
 #include "Befehlstest.h"
 #include "graphics/GrafikFenster.h"
 #include "platform/headless/HeadlessPlattform.h"
+#include "ui/MenuBar1.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ class Befehlsarten : public BefehlTest {
     Feld("LoeschF").SetzeText(name);
     h().LoeschF_MouseExit();
   }
-  static void Menue(const char* punkt) { plattform::plattform().BenutzerWaehltMenue(punkt); }
+  static void Menue(plattform::MenuItem& punkt) { plattform::plattform().BenutzerWaehltMenue(punkt); }
 };
 
 TEST_F(Befehlsarten, TypingAKindAndReplayingItsCommandGiveTheSame) {
@@ -93,14 +94,14 @@ TEST_F(Befehlsarten, TypingAKindAndReplayingItsCommandGiveTheSame) {
       {KennungVerbinde, false, [] { h().Verbinde("A", "B"); }},
       {KennungVerbinde, false, [] { h().Verbinde("B", "D"); }},
       {KennungTrenne, false, [] { h().Trenne("A", "B"); }},
-      {KennungZeichneAllePunkte, false, [] { Menue("AllePunkteZeichnen"); }},
+      {KennungZeichneAllePunkte, false, [] { Menue(MenuBar1().AllePunkteZeichnen()); }},
       {KennungRadiere, false, [] { Tue(KennungRadiere, "", "D"); }},
-      {KennungRadiereAllePunkte, false, [] { Menue("AllePunkteRadieren"); }},
-      {KennungRadiereAlleStrecken, false, [] { Menue("AlleStreckenRadieren"); }},
-      {KennungZeichneAllePunkte, false, [] { Menue("AllePunkteZeichnen"); }},
-      {KennungRadiereAlleFigurat, false, [] { Menue("AlleFiguratRadieren"); }},
-      {KennungRadiereAlles, false, [] { Menue("AllesRadieren"); }},
-      {KennungZeichneAlles, false, [] { Menue("AllesZeichnen"); }},
+      {KennungRadiereAllePunkte, false, [] { Menue(MenuBar1().AllePunkteRadieren()); }},
+      {KennungRadiereAlleStrecken, false, [] { Menue(MenuBar1().AlleStreckenRadieren()); }},
+      {KennungZeichneAllePunkte, false, [] { Menue(MenuBar1().AllePunkteZeichnen()); }},
+      {KennungRadiereAlleFigurat, false, [] { Menue(MenuBar1().AlleFiguratRadieren()); }},
+      {KennungRadiereAlles, false, [] { Menue(MenuBar1().AllesRadieren()); }},
+      {KennungZeichneAlles, false, [] { Menue(MenuBar1().AllesZeichnen()); }},
   };
 
   Zahlpunkt("A", "1", "0", "0");

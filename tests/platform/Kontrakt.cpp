@@ -59,9 +59,11 @@ class Probeleiste : public MenuBar {
     punkt->Name = "Probepunkt";
     punkt->Text = "Punkt";
     punkt->KeyboardShortcut = "Cmd+C";
+    probepunkt = punkt.get();
     menue->Append(std::move(punkt));
     Append(std::move(menue));
   }
+  MenuItem* probepunkt;
 };
 
 // A window with one control of every kind, whose handlers write down what happened.
@@ -78,8 +80,8 @@ class Probefenster : public Fenster {
   void Open() override {
     elementeBeiOpen = static_cast<int>(Elemente().size());
     openFandSichSelbst = &plattform::plattform().Instanz<Probefenster>() == this;
-    RegistriereMenueHandler("Probepunkt", [this] { protokoll.push_back("Menü"); return false; });
   }
+  bool HatMenueHandler(const MenuItem& punkt) const override { return &punkt == Leiste().probepunkt; }
   bool KeyDown(const std::string& taste) override {
     protokoll.push_back("Fenster.KeyDown " + taste);
     return false;
@@ -105,8 +107,10 @@ class Probefenster : public Fenster {
     g.Linie(0, 5, 49, 5);
   }
   void Fehler_Action() { throw std::runtime_error("kaputt"); }
+  static Probeleiste& Leiste() { return plattform::plattform().Menueleiste<Probeleiste>(); }
 
  protected:
+  void MenueHandler(MenuItem& /*punkt*/) override { protokoll.push_back("Menü"); }
   Fensterlayout Layoutschritt() override {
     Fensterlayout l;
     l.titel = "Probe";
@@ -114,7 +118,7 @@ class Probefenster : public Fenster {
     l.hoehe = 300;
     l.schliessfeld = true;
     l.sichtbar = true;
-    l.menueleiste = &plattform::plattform().Menueleiste<Probeleiste>();
+    l.menueleiste = &Leiste();
     l.menueleisteSichtbar = true;
     return l;
   }
@@ -730,8 +734,9 @@ TEST_P(Kontrakt, ClipboardKeepsTheProgramsText) {
 }
 
 TEST_P(Kontrakt, MenuItemReachesTheWindowThatAnswersIt) {
-  EXPECT_TRUE(P().BenutzerWaehltMenue("Probepunkt"));
-  EXPECT_FALSE(P().BenutzerWaehltMenue("Unbekannt"));
+  EXPECT_TRUE(P().BenutzerWaehltMenue(*Probefenster::Leiste().probepunkt));
+  // The menu itself, which no window answers.
+  EXPECT_FALSE(P().BenutzerWaehltMenue(*Probefenster::Leiste().Kinder().front()));
   EXPECT_EQ(Protokoll(), std::vector<std::string>{"Menü"});
 }
 

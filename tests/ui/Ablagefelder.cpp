@@ -22,8 +22,8 @@ class Ablagefelder : public HauptfensterTest {
     Zahlpunkt("A", "1", "0", "0");
     Zahlpunkt("B", "0", "1", "0");
     Zahlpunkt("C", "0", "0", "1");
-    Tue("GGeradePP", "g", "A", "B");
-    Tue("GEbenePPP", "E", "A", "B", "C");
+    Tue(MenuBar1().GGeradePP(), "g", "A", "B");
+    Tue(MenuBar1().GEbenePPP(), "E", "A", "B", "C");
   }
 };
 
@@ -35,7 +35,7 @@ TEST_F(Ablagefelder, ACommandRowIsDeletedAndTheListRunsAgain) {
   EXPECT_EQ(Feld("LoeschF").Text(), "");
   // The plane needs the point C that is gone.
   EXPECT_EQ(Figurennamen(), (std::vector<std::string>{"A", "B", "O", "g"}));
-  Menue("UndoItem");
+  Menue(MenuBar1().UndoItem());
   EXPECT_EQ(Saetze().back(), "C ist der Punkt mit dem Koordinatentripel: (0|0|1) ");
 }
 
@@ -76,8 +76,8 @@ TEST_F(Ablagefelder, NothingForAnEmptyFieldOrAnUnknownName) {
 TEST_F(Ablagefelder, ACollectionTakesEachFigureOnce) {
   Fuenf();
   Zahlpunkt("D", "1", "1", "1");
-  Tue("FiguratDreieck", "T", "A", "B", "C");
-  Menue("FiguratSammlung");
+  Tue(MenuBar1().FiguratDreieck(), "T", "A", "B", "C");
+  Menue(MenuBar1().FiguratSammlung());
   for (const char* name : {"A ", "g ", "g ", "E ", "T ", "O "}) {
     Ablegen("SammelF", Zeile("FiguratLB", name));
     EXPECT_EQ(Feld("SammelF").Text(), "");
@@ -92,7 +92,7 @@ TEST_F(Ablagefelder, ACollectionTakesEachFigureOnce) {
 
 TEST_F(Ablagefelder, ACollectionNeedsItsInputBar) {
   Fuenf();
-  Menue("GGeradePP");
+  Menue(MenuBar1().GGeradePP());
   Ablegen("SammelF", Zeile("FiguratLB", "A "));
   EXPECT_EQ(Feld("SammelF").Text(), "");
   EXPECT_EQ(h().AktuelleSammlung, "");

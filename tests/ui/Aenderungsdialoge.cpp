@@ -18,10 +18,10 @@ class Aenderungsdialoge : public HauptfensterTest {
     HauptfensterTest::SetUp();
     Zahlpunkt("A", "1", "0", "0");
     Zahlpunkt("B", "0", "1", "0");
-    Tue("GGeradePP", "g", "A", "B");
+    Tue(MenuBar1().GGeradePP(), "g", "A", "B");
     Zahlebene("E", "1", "-1", "0", "3");
-    Tue("GErzeugeSchnitt", "S", "g", "E");
-    Tue("GErzeugeVerschieben", "T", "S", "A");
+    Tue(MenuBar1().GErzeugeSchnitt(), "S", "g", "E");
+    Tue(MenuBar1().GErzeugeVerschieben(), "T", "S", "A");
   }
   static void Oeffne(const std::string& name) {
     plattform::ListBox& l = Liste("FiguratLB");
@@ -55,7 +55,7 @@ class Aenderungsdialoge : public HauptfensterTest {
     const std::string pfad = Testdatei("geladen.txt");
     ASSERT_TRUE(P().Dateidienst().Schreibe(pfad, text));
     Skript().WaehleDatei(pfad);
-    Menue("FileLaden");
+    Menue(MenuBar1().FileLaden());
     std::filesystem::remove(pfad);
   }
   // A point made by hand, outside the command list: only a run of the list takes it away.
@@ -215,7 +215,7 @@ TEST_F(Aenderungsdialoge, ANumberBeyondTheDoubleRangeIsRefused) {
 TEST_F(Aenderungsdialoge, ACommandThatLeftTheListIsNotWritten) {
   Oeffne("T");
   BefehlT* t = K().AktuellerBefehl;
-  Menue("LetztLoeschItem");
+  Menue(MenuBar1().LetztLoeschItem());
   // The delete command of a dropped figure takes the deleted record from the pool.
   Feld("LoeschF").BenutzerLaesstFallen("B");
   Feld("LoeschF").BenutzerMausVerlaesst();
@@ -232,7 +232,7 @@ TEST_F(Aenderungsdialoge, ACommandThatLeftTheListIsNotWritten) {
 TEST_F(Aenderungsdialoge, ARecycledRecordIsNotWrittenEvenUnderTheSameName) {
   Oeffne("T");
   BefehlT* t = K().AktuellerBefehl;
-  Menue("LetztLoeschItem");
+  Menue(MenuBar1().LetztLoeschItem());
   // A loaded line takes the deleted record, and it defines a T again.
   Lade("<1>    T ist der Punkt mit dem Koordinatentripel: (7|7|7) \r");
   ASSERT_EQ(&Befehl("T"), t);
@@ -246,8 +246,8 @@ TEST_F(Aenderungsdialoge, ARecycledRecordIsNotWrittenEvenUnderTheSameName) {
 
 TEST_F(Aenderungsdialoge, ARestoredCommandIsStillTheOne) {
   Oeffne("T");
-  Menue("LetztLoeschItem");
-  Menue("UndoItem");
+  Menue(MenuBar1().LetztLoeschItem());
+  Menue(MenuBar1().UndoItem());
   K().AktualisierenB_Action();
   EXPECT_EQ(Befehl("T").Kennung, KennungPunkt);
   EXPECT_TRUE(NeuAusgefuehrt());
@@ -255,9 +255,9 @@ TEST_F(Aenderungsdialoge, ARestoredCommandIsStillTheOne) {
   // A file line that does not fit its kind takes the deleted record and
   // gives it back unused: restored, it is still the command the dialog opened on.
   Oeffne("T");
-  Menue("LetztLoeschItem");
+  Menue(MenuBar1().LetztLoeschItem());
   Lade("<1>    Q ist der Punkt mit dem Koordinatentripel: (1|2 \r");
-  Menue("UndoItem");
+  Menue(MenuBar1().UndoItem());
   Felder(K(), {"4", "5", "6"});
   Zeuge();
   K().AktualisierenB_Action();
@@ -268,7 +268,7 @@ TEST_F(Aenderungsdialoge, ARestoredCommandIsStillTheOne) {
 TEST_F(Aenderungsdialoge, AfterDeletingEverythingOkChangesNothing) {
   Oeffne("E");
   Skript().Antworte(1);
-  Menue("NeuItem");
+  Menue(MenuBar1().NeuItem());
   Meldungen();
   Zeuge();
   G().AktualisierenB_Action();
@@ -281,7 +281,7 @@ TEST_F(Aenderungsdialoge, WhileEitherWaitsTheMainWindowExecutesNothing) {
   Oeffne("A");
   Oeffne("E");
   const std::size_t n = Befehle().size();
-  Menue("NumPunkt");
+  Menue(MenuBar1().NumPunkt());
   Klicke("TuEsButton");
   K().AbbrechB_Action();
   Klicke("TuEsButton");

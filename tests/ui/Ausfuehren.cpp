@@ -12,7 +12,7 @@ class Ausfuehren : public HauptfensterTest {
   // Point input chosen: every execution records one point, with an automatic name.
   void SetUp() override {
     HauptfensterTest::SetUp();
-    Menue("NumPunkt");
+    Menue(MenuBar1().NumPunkt());
   }
   static std::size_t Ausgefuehrt() { return Befehle().size(); }
 };
@@ -90,7 +90,7 @@ TEST_F(Ausfuehren, AWaitingDialogBlocksAllThree) {
 }
 
 TEST_F(Ausfuehren, TheHintBarTakesTheWindowsReturnUntilAnotherKind) {
-  Menue("FileHInweis");
+  Menue(MenuBar1().FileHInweis());
   Tippe("HinweisF", "Merke");
   Return("HinweisF");
   EXPECT_EQ(Ausgefuehrt(), 0u);
@@ -101,7 +101,7 @@ TEST_F(Ausfuehren, TheHintBarTakesTheWindowsReturnUntilAnotherKind) {
   Return("HinweisF");
   EXPECT_EQ(Ausgefuehrt(), 1u);
 
-  Menue("NumPunkt");
+  Menue(MenuBar1().NumPunkt());
   Return("aF");
   EXPECT_EQ(Ausgefuehrt(), 2u);
 }

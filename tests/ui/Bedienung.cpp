@@ -53,13 +53,13 @@ TEST_F(Bedienung, TabFollowsTheVisualOrderInEveryWindow) {
     oben.insert(oben.end(), unten.begin(), unten.end());
     return oben;
   };
-  Menue("NumPunkt");
+  Menue(MenuBar1().NumPunkt());
   EXPECT_EQ(Tabkette(W("GnameF")), mit({"GnameF", "aF", "bF", "cF", "TuEsButton"}));
-  Menue("NumEbene");
+  Menue(MenuBar1().NumEbene());
   EXPECT_EQ(Tabkette(W("GnameF")), mit({"GnameF", "aF", "bF", "cF", "dF", "TuEsButton"}));
-  Menue("GEbenePPP");
+  Menue(MenuBar1().GEbenePPP());
   EXPECT_EQ(Tabkette(W("GnameF")), mit({"GnameF", "G1ListB", "G2ListB", "G3ListB", "TuEsButton"}));
-  Menue("GErzeugeDrehen");
+  Menue(MenuBar1().GErzeugeDrehen());
   EXPECT_EQ(Tabkette(W("GnameF")), mit({"GnameF", "G1ListB", "GradF", "G3ListB", "TuEsButton"}));
   // Shift+Tab goes back the same way.
   Fokus(W("GradF"));
@@ -79,7 +79,7 @@ TEST_F(Bedienung, TabFollowsTheVisualOrderInEveryWindow) {
 }
 
 TEST_F(Bedienung, AReturnThatTheDecimalsPopupTakesExecutesNothing) {
-  Menue("NumPunkt");
+  Menue(MenuBar1().NumPunkt());
   Tippe("GnameF", "PopT");
   Tippe("aF", "7");
   Tippe("bF", "7");
@@ -111,7 +111,7 @@ TEST_F(Bedienung, ASliderStepWithAnEmptyFigureShowsOneBox) {
   Klicke("TuEsButton");
   ASSERT_EQ(Figurat("L").Typ, TypLeer);
   const std::string meldung = "Bisher werden nur Tetraeder, Dreiecke, Geraden und Punkte abgebildet";
-  Menue("AllesZeichnen");
+  Menue(MenuBar1().AllesZeichnen());
   EXPECT_EQ(Meldungen(), std::vector<std::string>{meldung});
 
   // A click on the groove beside the handle: one page step. The box took the
@@ -178,7 +178,7 @@ TEST_F(Bedienung, ReturnEscapeAndCloseInBothEditDialogs) {
             (std::vector<std::string>{"<1>    A ist der Punkt mit dem Koordinatentripel: (5 | 0 | 0) ",
                                       "<2>    E ist die Ebene mit der Gleichung: 5x + 1y + 0z = 3 "}));
   // The main window executes again.
-  Menue("NumPunkt");
+  Menue(MenuBar1().NumPunkt());
   Klicke("TuEsButton");
   EXPECT_EQ(L("ProtokollBox")->Anzahl(), 3);
 }

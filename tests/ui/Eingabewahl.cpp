@@ -22,7 +22,7 @@ class Eingabewahl : public HauptfensterTest {
     HauptfensterTest::SetUp();
     Zahlpunkt("A", "1", "0", "0");
     Zahlpunkt("B", "0", "2", "0");
-    Menue("AllesZeichnen");
+    Menue(MenuBar1().AllesZeichnen());
   }
   void TearDown() override {
     std::filesystem::remove(Testdatei("liste.txt"));
@@ -40,16 +40,16 @@ class Eingabewahl : public HauptfensterTest {
   void Test() { Grafikknopf("BevelButton1"); }
   void Plus() { Grafikknopf("verbundenB"); }
   void Minus() { Grafikknopf("getrenntB"); }
-  void AllesAktualisieren() { Menue("FileAktualisieren"); }
+  void AllesAktualisieren() { Menue(MenuBar1().FileAktualisieren()); }
   void Speichern() {
     Skript().WaehleDatei(Testdatei("liste.txt"));
-    Menue("FileSpeichern");
+    Menue(MenuBar1().FileSpeichern());
   }
   void Laden() {
     ASSERT_TRUE(P().Dateidienst().Schreibe(Testdatei("liste.txt"),
                                            "<1>    C ist der Punkt mit dem Koordinatentripel: (0|0|3) \r"));
     Skript().WaehleDatei(Testdatei("liste.txt"));
-    Menue("FileLaden");
+    Menue(MenuBar1().FileLaden());
   }
   void Koordinatendialog() {
     auto& plattform = static_cast<plattform::headless::HeadlessPlattform&>(P());
@@ -86,7 +86,7 @@ class NachHandlung : public Eingabewahl, public ::testing::WithParamInterface<Ha
 };
 
 TEST_P(NachHandlung, TheOperandBarStaysAndExecutes) {
-  Menue("GGeradePP");
+  Menue(MenuBar1().GGeradePP());
   Feld("GnameF").BenutzerSetztText("g");
   Waehle("G1ListB", "O");
   Waehle("G2ListB", "A");
@@ -100,7 +100,7 @@ TEST_P(NachHandlung, TheOperandBarStaysAndExecutes) {
 }
 
 TEST_P(NachHandlung, TheNumericBarStaysAndExecutes) {
-  Menue("NumPunkt");
+  Menue(MenuBar1().NumPunkt());
   Feld("GnameF").BenutzerSetztText("P");
   Feld("aF").BenutzerSetztText("3");
   Feld("bF").BenutzerSetztText("4");
@@ -113,7 +113,7 @@ TEST_P(NachHandlung, TheNumericBarStaysAndExecutes) {
 }
 
 TEST_P(NachHandlung, AHintBeingTypedStaysOpenAndExecutes) {
-  Menue("FileHInweis");
+  Menue(MenuBar1().FileHInweis());
   Tippe("HinweisF", "Merke");
   Handle();
   EXPECT_FALSE(Feld("HinweisF").ReadOnly());
@@ -134,13 +134,13 @@ INSTANTIATE_TEST_SUITE_P(Eingabewahl, NachHandlung,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Eingabewahl, AFreshStartLeavesNoKindAndNothingOfTheBarBefore) {
-  for (const char* menue : {"GErzeugeDrehen", "FileHInweis"}) {
-    SCOPED_TRACE(menue);
-    Menue(menue);
+  for (plattform::MenuItem* menue : {&MenuBar1().GErzeugeDrehen(), &MenuBar1().FileHInweis()}) {
+    SCOPED_TRACE(menue->Name);
+    Menue(*menue);
     Feld("GnameF").BenutzerSetztText("R");
     Feld("GradF").BenutzerSetztText("90");
     Skript().Antworte(1);
-    Menue("NeuItem");
+    Menue(MenuBar1().NeuItem());
     EXPECT_EQ(Meldungen(), V{"Nach Drücken von 'ok' wird alles gelöscht!"});
     EXPECT_EQ(h().AktuelleKennung, 0);
     for (const char* weg : {"G1ListB", "G2ListB", "G3ListB", "GradF", "aF"}) EXPECT_FALSE(Sichtbar(weg)) << weg;

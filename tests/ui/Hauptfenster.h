@@ -7,6 +7,7 @@
 #include "commands/Befehlsarten.h"
 #include "platform/Steuerelement.h"
 #include "support/Figurat.h"
+#include "ui/MenuBar1.h"
 
 // The started program on the headless backend, with short ways to read the
 // main window's controls and to act on them as the user does.
@@ -35,7 +36,7 @@ class HauptfensterTest : public FiguratTest {
     h().BenutzerTaste("\r");
   }
   static void Klicke(const char* knopf) { h().Element<plattform::BevelButton>(knopf).BenutzerKlickt(); }
-  static void Menue(const char* punkt) { plattform::plattform().BenutzerWaehltMenue(punkt); }
+  static void Menue(plattform::MenuItem& punkt) { plattform::plattform().BenutzerWaehltMenue(punkt); }
   // Chooses the row that shows this text.
   static void Waehle(const char* liste, const std::string& zeile) {
     plattform::ListBox& l = Liste(liste);
@@ -47,7 +48,7 @@ class HauptfensterTest : public FiguratTest {
   // Definitions as the user gives them: the menu item, the name, the numbers
   // or the operands picked from the lists the bar shows, then "Ausführen".
   static void Zahlpunkt(const std::string& name, const std::string& x, const std::string& y, const std::string& z) {
-    Menue("NumPunkt");
+    Menue(MenuBar1().NumPunkt());
     Feld("GnameF").BenutzerSetztText(name);
     Feld("aF").BenutzerSetztText(x);
     Feld("bF").BenutzerSetztText(y);
@@ -56,7 +57,7 @@ class HauptfensterTest : public FiguratTest {
   }
   static void Zahlebene(const std::string& name, const std::string& a, const std::string& b, const std::string& c,
                         const std::string& d) {
-    Menue("NumEbene");
+    Menue(MenuBar1().NumEbene());
     Feld("GnameF").BenutzerSetztText(name);
     Feld("aF").BenutzerSetztText(a);
     Feld("bF").BenutzerSetztText(b);
@@ -65,7 +66,7 @@ class HauptfensterTest : public FiguratTest {
     Klicke("TuEsButton");
   }
   // For a rotation the second operand is the angle, typed in its field.
-  static void Tue(const char* menue, const std::string& name, const std::string& a1 = "",
+  static void Tue(plattform::MenuItem& menue, const std::string& name, const std::string& a1 = "",
                   const std::string& a2 = "", const std::string& a3 = "") {
     Menue(menue);
     Feld("GnameF").BenutzerSetztText(name);

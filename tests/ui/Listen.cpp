@@ -38,7 +38,7 @@ TEST_F(Listen, DoubleClickShowsTheFigure) {
   EXPECT_FALSE(h().doppelklick);
 
   // Without the description mode the text comes in a box instead.
-  Menue("AusgabeProtokoll");
+  Menue(MenuBar1().AusgabeProtokoll());
   const std::string vorher = h().InfoFenster;
   Feld("LastInfoF").SetzeText("");
   Doppelklick("FiguratLB", "P ");
@@ -88,7 +88,7 @@ TEST_F(Listen, ShiftDoubleClickOnAPlaneShowsItsStoredNormal) {
 TEST_F(Listen, ShiftDoubleClickWithoutADefiningCommandDoesNothing) {
   Zahlpunkt("A", "1", "0", "0");
   Zahlpunkt("B", "0", "1", "0");
-  Tue("GGeradePP", "g", "A", "B");
+  Tue(MenuBar1().GGeradePP(), "g", "A", "B");
   const std::string info = h().InfoFenster;
   Doppelklick("FiguratLB", "O ", true);
   Doppelklick("FiguratLB", "g ", true);
@@ -136,20 +136,20 @@ TEST_F(Listen, TheCommandListFollowsNewRestoredAndMovedCommands) {
   EXPECT_TRUE(imBlick(19));
   Zahlebene("E", "1", "0", "0", "2");
   EXPECT_TRUE(imBlick(20));
-  Tue("GGeradePP", "g", "P1", "P2");
+  Tue(MenuBar1().GGeradePP(), "g", "P1", "P2");
   EXPECT_TRUE(imBlick(21));
   EXPECT_GT(box.ObersteZeile(), 0);
 
   // Where the user scrolled to stays, while nothing new comes.
   box.BenutzerRollt(3);
-  Tue("GGeradePP", "h", "P1", "P1");
+  Tue(MenuBar1().GGeradePP(), "h", "P1", "P1");
   EXPECT_EQ(Befehle().size(), 22u);
   EXPECT_EQ(box.ObersteZeile(), 3);
   Klicke("KillLastOrder3");
   EXPECT_EQ(box.ObersteZeile(), 3);
-  Menue("FileAktualisieren");
+  Menue(MenuBar1().FileAktualisieren());
   EXPECT_EQ(box.ObersteZeile(), 3);
-  Menue("UndoItem");
+  Menue(MenuBar1().UndoItem());
   EXPECT_TRUE(imBlick(21));
 
   Doppelklick("ProtokollBox", "<2>");
@@ -176,7 +176,7 @@ TEST_F(Listen, DeletingTheLastCommandLeavesItsFigure) {
 
 TEST_F(Listen, ClearingTheDescriptionsAlsoWithTheModeOff) {
   Zahlpunkt("P", "1", "2", "3");
-  Menue("AusgabeProtokoll");
+  Menue(MenuBar1().AusgabeProtokoll());
   Feld("LastInfoF").SetzeText("zuletzt");
   Klicke("BevelButton1");
   EXPECT_EQ(Feld("InfoF").Text(), "");
@@ -186,7 +186,7 @@ TEST_F(Listen, ClearingTheDescriptionsAlsoWithTheModeOff) {
 
 TEST_F(Listen, ChoosingASecondOperandHidesTheAngleField) {
   Zahlpunkt("P", "1", "2", "3");
-  Menue("GErzeugeDrehen");
+  Menue(MenuBar1().GErzeugeDrehen());
   EXPECT_TRUE(Sichtbar("GradF"));
   Liste("G2ListB").SetzeInhalt(h().NListe());
   EXPECT_TRUE(Sichtbar("GradF"));

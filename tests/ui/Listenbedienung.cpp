@@ -27,16 +27,16 @@ class Listenbedienung : public Unterricht {
 
 TEST_F(Listenbedienung, AnOperandListFilledAgainShowsItsFirstRow) {
   Lade({"A", "B", "C", "D", "E", "F", "G", "H"});
-  Menue("GGeradePP");
+  Menue(MenuBar1().GGeradePP());
   // The same kind again, and another.
-  for (const char* art : {"GGeradePP", "GEbenePPP"}) {
-    SCOPED_TRACE(art);
+  for (plattform::MenuItem* art : {&MenuBar1().GGeradePP(), &MenuBar1().GEbenePPP()}) {
+    SCOPED_TRACE(art->Name);
     auto* g1 = L("G1ListB");
     ASSERT_LT(g1->ZeilenImBlick(), g1->Anzahl());
     // The user drags the thumb to the end.
     g1->verticalScrollBar()->setValue(g1->verticalScrollBar()->maximum());
     ASSERT_FALSE(ImBlick("G1ListB", 0));
-    Menue(art);
+    Menue(*art);
     EXPECT_EQ(g1->verticalScrollBar()->value(), 0);
     EXPECT_TRUE(ImBlick("G1ListB", 0));
     EXPECT_EQ(Text(g1, 0), "O");
@@ -46,7 +46,7 @@ TEST_F(Listenbedienung, AnOperandListFilledAgainShowsItsFirstRow) {
 
 TEST_F(Listenbedienung, AListTabbedToMarksTheRowTheKeysStartFrom) {
   Lade({"A", "B"});
-  Menue("GGeradePP");
+  Menue(MenuBar1().GGeradePP());
   auto* g1 = L("G1ListB");
   auto bild = [g1](int zeile) { return g1->viewport()->grab(g1->Zeilenrechteck(zeile)).toImage(); };
   const QImage erste = bild(0), zweite = bild(1);

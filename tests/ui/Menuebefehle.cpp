@@ -17,7 +17,7 @@ class Menuebefehle : public HauptfensterTest {
   void Beispiel() {
     Zahlpunkt("A", "1", "0", "0");
     Zahlpunkt("B", "0", "1", "0");
-    Tue("GGeradePP", "g", "A", "B");
+    Tue(MenuBar1().GGeradePP(), "g", "A", "B");
   }
 };
 
@@ -26,50 +26,54 @@ TEST_F(Menuebefehle, EveryCommandAndTheHelpTitleHaveAHandler) {
   std::function<void(const MenuItem&)> pruefe = [&](const MenuItem& m) {
     for (const auto& k : m.Kinder()) {
       const bool befehl = k->Count() == 0 && !k->IstSeparator();
-      EXPECT_EQ(h().HatMenueHandler(k->Name), befehl || k->Name == "HilfeM") << k->Name;
-      handler += h().HatMenueHandler(k->Name);
+      EXPECT_EQ(h().HatMenueHandler(*k), befehl || k.get() == &MenuBar1().HilfeM()) << k->Name;
+      handler += h().HatMenueHandler(*k);
       pruefe(*k);
     }
   };
   pruefe(MenuBar1());
   EXPECT_EQ(handler, 44);
+  const MenuItem fremd;
+  EXPECT_FALSE(h().HatMenueHandler(fremd)) << "an item of no bar of the program";
 }
 
 TEST_F(Menuebefehle, ItemsThatChooseAnInputKind) {
   struct Fall {
-    const char* punkt;
+    MenuItem* punkt;
     int kennung;
   };
-  for (Fall f : std::initializer_list<Fall>{{"NumPunkt", 1},
-                                            {"NumEbene", 2},
-                                            {"GGeradePP", 11},
-                                            {"GGeradePR", 12},
-                                            {"GEbenePPP", 13},
-                                            {"GEbenePN", 14},
-                                            {"GEbenePRR", 15},
-                                            {"GErzeugeSchnitt", 16},
-                                            {"GErzeugeLotfusspunktG", 17},
-                                            {"GErzeugeSpiegelbild", 18},
-                                            {"GErzeugeOrthogonale", 19},
-                                            {"GErzeugeVerschieben", 20},
-                                            {"GErzeugeDrehen", 21},
-                                            {"FiguratDreieck", 22},
-                                            {"FiguratTetraeder", 23},
-                                            {"GErzeugeMittelsenkrechte", 24},
-                                            {"FiguratHuelle", 25},
-                                            {"GErzeugeKlonen", 30},
-                                            {"FiguratSammlung", 31},
-                                            {"AusgabeZeige", 41},
-                                            {"BerechneWinkel", 42},
-                                            {"BerechneAbstand", 43},
-                                            {"AusgabeBeschreibe", 44},
-                                            {"FileHInweis", 45},
-                                            {"grafischeDarstellungZeichne", 48},
-                                            {"RadiereItem", 49}}) {
+  auto& bar = MenuBar1();
+  for (Fall f : std::initializer_list<Fall>{{&bar.NumPunkt(), 1},
+                                            {&bar.NumEbene(), 2},
+                                            {&bar.GGeradePP(), 11},
+                                            {&bar.GGeradePR(), 12},
+                                            {&bar.GEbenePPP(), 13},
+                                            {&bar.GEbenePN(), 14},
+                                            {&bar.GEbenePRR(), 15},
+                                            {&bar.GErzeugeSchnitt(), 16},
+                                            {&bar.GErzeugeLotfusspunktG(), 17},
+                                            {&bar.GErzeugeSpiegelbild(), 18},
+                                            {&bar.GErzeugeOrthogonale(), 19},
+                                            {&bar.GErzeugeVerschieben(), 20},
+                                            {&bar.GErzeugeDrehen(), 21},
+                                            {&bar.FiguratDreieck(), 22},
+                                            {&bar.FiguratTetraeder(), 23},
+                                            {&bar.GErzeugeMittelsenkrechte(), 24},
+                                            {&bar.FiguratHuelle(), 25},
+                                            {&bar.GErzeugeKlonen(), 30},
+                                            {&bar.FiguratSammlung(), 31},
+                                            {&bar.AusgabeZeige(), 41},
+                                            {&bar.BerechneWinkel(), 42},
+                                            {&bar.BerechneAbstand(), 43},
+                                            {&bar.AusgabeBeschreibe(), 44},
+                                            {&bar.FileHInweis(), 45},
+                                            {&bar.grafischeDarstellungZeichne(), 48},
+                                            {&bar.RadiereItem(), 49}}) {
     const int vorn = h().VornAnforderungen();
-    Menue(f.punkt);
-    EXPECT_EQ(h().AktuelleKennung, f.kennung) << f.punkt;
-    EXPECT_EQ(h().VornAnforderungen(), vorn + 1) << f.punkt << ": the main window, where the input goes, comes in front";
+    Menue(*f.punkt);
+    EXPECT_EQ(h().AktuelleKennung, f.kennung) << f.punkt->Name;
+    EXPECT_EQ(h().VornAnforderungen(), vorn + 1)
+        << f.punkt->Name << ": the main window, where the input goes, comes in front";
   }
   // Choosing records nothing, also for drawing and erasing one figure.
   EXPECT_TRUE(Befehle().empty());
@@ -77,23 +81,24 @@ TEST_F(Menuebefehle, ItemsThatChooseAnInputKind) {
 
 TEST_F(Menuebefehle, DrawingItemsRunAtOnce) {
   struct Fall {
-    const char* punkt;
+    MenuItem* punkt;
     int kennung;
     const char* satz;
   };
+  auto& bar = MenuBar1();
   Beispiel();
-  Menue("GEbenePPP");
-  for (Fall f : std::initializer_list<Fall>{{"AllePunkteZeichnen", 50, "Zeichne alle Punkte "},
-                                            {"AllePunkteRadieren", 51, "Radiere alle Punkte aus "},
-                                            {"AlleFiguratRadieren", 52, "Radiere alle Figurat aus "},
-                                            {"AlleStreckenRadieren", 53, "Radiere alle Strecken aus "},
-                                            {"AllesRadieren", 54, "Radiere alles aus "},
-                                            {"AllesZeichnen", 55, "Zeichne alles "}}) {
+  Menue(bar.GEbenePPP());
+  for (Fall f : std::initializer_list<Fall>{{&bar.AllePunkteZeichnen(), 50, "Zeichne alle Punkte "},
+                                            {&bar.AllePunkteRadieren(), 51, "Radiere alle Punkte aus "},
+                                            {&bar.AlleFiguratRadieren(), 52, "Radiere alle Figurat aus "},
+                                            {&bar.AlleStreckenRadieren(), 53, "Radiere alle Strecken aus "},
+                                            {&bar.AllesRadieren(), 54, "Radiere alles aus "},
+                                            {&bar.AllesZeichnen(), 55, "Zeichne alles "}}) {
     const int vorn = h().VornAnforderungen();
-    Menue(f.punkt);
-    EXPECT_EQ(h().AktuelleKennung, f.kennung) << f.punkt;
+    Menue(*f.punkt);
+    EXPECT_EQ(h().AktuelleKennung, f.kennung) << f.punkt->Name;
     EXPECT_EQ(Saetze().back(), f.satz);
-    EXPECT_EQ(h().VornAnforderungen(), vorn) << f.punkt << ": the picture stays in front";
+    EXPECT_EQ(h().VornAnforderungen(), vorn) << f.punkt->Name << ": the picture stays in front";
     // The bar shows the command now chosen, with no list of the kind before.
     EXPECT_EQ(Schild("EingabeText") + " ", f.satz);
     EXPECT_FALSE(Sichtbar("G1ListB") || Sichtbar("G2ListB") || Sichtbar("G3ListB") || Sichtbar("GnameF"));
@@ -114,7 +119,7 @@ TEST_F(Menuebefehle, DeletingEverythingAsksFirst) {
   Skript().DrueckeReturn();
   Skript().DrueckeEscape();
   for (int i = 0; i < 3; ++i) {
-    Menue("NeuItem");
+    Menue(MenuBar1().NeuItem());
     ASSERT_FALSE(Skript().Gezeigt().empty());
     EXPECT_EQ(Skript().Gezeigt().back().vorgabe, 2) << "Abbrechen is the default button";
     EXPECT_EQ(Meldungen(), std::vector<std::string>{"Nach Drücken von 'ok' wird alles gelöscht!"});
@@ -123,25 +128,25 @@ TEST_F(Menuebefehle, DeletingEverythingAsksFirst) {
   }
 
   Skript().Antworte(1);
-  Menue("NeuItem");
+  Menue(MenuBar1().NeuItem());
   Meldungen();
   EXPECT_TRUE(Befehle().empty());
   EXPECT_EQ(Figurennamen(), std::vector<std::string>{"O"});
   EXPECT_EQ(Feld("InfoF").Text(), "");
-  Menue("UndoItem");
+  Menue(MenuBar1().UndoItem());
   EXPECT_EQ(Saetze(), std::vector<std::string>{vorher.front()});
 }
 
 TEST_F(Menuebefehle, RestoreAndDeleteLastOnNothingDoNothing) {
-  Menue("UndoItem");
-  Menue("LetztLoeschItem");
+  Menue(MenuBar1().UndoItem());
+  Menue(MenuBar1().LetztLoeschItem());
   EXPECT_TRUE(Befehle().empty());
   Beispiel();
-  Menue("LetztLoeschItem");
+  Menue(MenuBar1().LetztLoeschItem());
   EXPECT_EQ(Befehle().size(), 2u);
   // Nothing is executed: the line stays until the next run.
   EXPECT_EQ(Figurennamen(), (std::vector<std::string>{"O", "A", "B", "g"}));
-  Menue("UndoItem");
+  Menue(MenuBar1().UndoItem());
   EXPECT_EQ(Saetze().back(), "g wird definiert als Gerade durch die Punkte: A und: B ");
 }
 
@@ -159,7 +164,7 @@ class Beenden : public Menuebefehle {
   bool Beendet() { return Headless().Beendet(); }
   void Frage(int antwort) {
     Skript().Antworte(antwort);
-    Menue("FileQuit");
+    Menue(MenuBar1().FileQuit());
     EXPECT_EQ(Meldungen(), std::vector<std::string>{"Vor dem Beenden Speichern?"});
   }
 };
@@ -190,7 +195,7 @@ TEST_F(Beenden, YesStaysWhenTheSaveIsCancelledOrFails) {
   EXPECT_FALSE(Beendet());
   Skript().Antworte(6);
   Skript().WaehleDatei("/nonexistent-dir/figurat.txt");
-  Menue("FileQuit");
+  Menue(MenuBar1().FileQuit());
   EXPECT_EQ(Meldungen(),
             (std::vector<std::string>{"Vor dem Beenden Speichern?", "Die Datei konnte nicht gespeichert werden"}));
   EXPECT_FALSE(Beendet());
@@ -198,12 +203,12 @@ TEST_F(Beenden, YesStaysWhenTheSaveIsCancelledOrFails) {
 }
 
 TEST_F(Menuebefehle, SwitchingTheDescriptionMode) {
-  Menue("AusgabeProtokoll");
+  Menue(MenuBar1().AusgabeProtokoll());
   EXPECT_FALSE(h().ProtokollAn);
   EXPECT_EQ(Schild("ProtoInfoT"), "Beschreibungsenfenster inaktiv");
   Zahlpunkt("A", "1", "2", "3");
   EXPECT_EQ(Feld("InfoF").Text(), "");
-  Menue("AusgabeProtokoll");
+  Menue(MenuBar1().AusgabeProtokoll());
   EXPECT_TRUE(h().ProtokollAn);
   EXPECT_EQ(Schild("ProtoInfoT"), "Beschreibungsfenster aktiv");
   // The field is not renewed at the switch, and nothing is recorded.
@@ -214,7 +219,7 @@ TEST_F(Menuebefehle, SwitchingTheDescriptionMode) {
 TEST_F(Menuebefehle, ShowAllDescribesEveryFigureWithoutRecording) {
   Beispiel();
   h().BevelButton1_Action();
-  Menue("AusgabeAllesZeigen");
+  Menue(MenuBar1().AusgabeAllesZeigen());
   EXPECT_EQ(Befehle().size(), 3u);
   // In list order, so that the last figure's text ends up on top.
   const std::string info = Feld("InfoF").Text();
@@ -224,16 +229,16 @@ TEST_F(Menuebefehle, ShowAllDescribesEveryFigureWithoutRecording) {
 }
 
 TEST_F(Menuebefehle, HelpAndInformationWindows) {
-  Menue("InfoHilfe");
+  Menue(MenuBar1().InfoHilfe());
   HilfeFenster& hilfe = HilfeFenster::Instanz();
-  Menue("InfoHilfe");
+  Menue(MenuBar1().InfoHilfe());
   EXPECT_EQ(&HilfeFenster::Instanz(), &hilfe);
   EXPECT_TRUE(hilfe.Visible());
   hilfe.Element<plattform::BevelButton>("HilfeB").BenutzerKlickt();
   EXPECT_FALSE(hilfe.Visible());
-  Menue("HilfeM");
+  Menue(MenuBar1().HilfeM());
   EXPECT_TRUE(hilfe.Visible());
-  Menue("InfoFigurat");
+  Menue(MenuBar1().InfoFigurat());
   EXPECT_TRUE(InformFenster::Instanz().Visible());
 }
 
@@ -246,13 +251,14 @@ TEST_F(Menuebefehle, EnablingLeavesEveryItemUsable) {
   };
   alle(MenuBar1());
   P().VorMenue();
-  EXPECT_TRUE(h().FileQuit().Enabled);
-  EXPECT_TRUE(h().InfoFigurat().Enabled);
-  EXPECT_TRUE(h().AllesZeichnen().Enabled);
-  EXPECT_TRUE(h().FiguratErzeuge().Enabled);
+  auto& bar = MenuBar1();
+  EXPECT_TRUE(bar.FileQuit().Enabled);
+  EXPECT_TRUE(bar.InfoFigurat().Enabled);
+  EXPECT_TRUE(bar.AllesZeichnen().Enabled);
+  EXPECT_TRUE(bar.FiguratErzeuge().Enabled);
   // The erase items are left to their auto-enable flag.
-  EXPECT_FALSE(h().AllesRadieren().Enabled);
-  EXPECT_TRUE(h().AllesRadieren().AutoEnable);
+  EXPECT_FALSE(bar.AllesRadieren().Enabled);
+  EXPECT_TRUE(bar.AllesRadieren().AutoEnable);
 }
 
 }  // namespace

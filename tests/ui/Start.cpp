@@ -28,15 +28,6 @@ class Start : public ProgrammTest, public ::testing::WithParamInterface<Plattfor
   bool IstQt() const { return GetParam() == Backend::Qt; }
 };
 
-QAction* FindeAktion(const QList<QAction*>& aktionen, const QString& name) {
-  for (QAction* a : aktionen) {
-    if (a->objectName() == name) return a;
-    if (a->menu())
-      if (QAction* tiefer = FindeAktion(a->menu()->actions(), name)) return tiefer;
-  }
-  return nullptr;
-}
-
 TEST_P(Start, MainWindowOpensWithItsLayout) {
   HauptF& h = HauptF::Instanz();
   EXPECT_EQ(&HauptF::Instanz(), &h);
@@ -138,7 +129,7 @@ TEST_P(Start, MenuBarIsBuiltOnceAndShared) {
   std::vector<int> eintraege;
   for (const auto& m : bar.Kinder()) eintraege.push_back(m->Count());
   EXPECT_EQ(eintraege, (std::vector<int>{8, 2, 9, 2, 7, 9, 4, 2}));
-  EXPECT_EQ(bar.Child("AusgabeMenu")->Kinder().back()->Name, "UntitledSeparator8");
+  EXPECT_EQ(bar.AusgabeMenu().Kinder().back().get(), &bar.UntitledSeparator8());
 
   int alle = 0, mitKuerzel = 0;
   std::set<std::string> kuerzel;
@@ -158,23 +149,25 @@ TEST_P(Start, MenuBarIsBuiltOnceAndShared) {
   EXPECT_EQ(alle, 65);
   EXPECT_EQ(mitKuerzel, 24);
 
-  HauptF& h = HauptF::Instanz();
-  EXPECT_EQ(h.GGeradePP().Text, "durch zwei Punkte");
-  EXPECT_EQ(h.FiguratErzeuge().Count(), 9);
-  EXPECT_NE(&h.UntitledSeparator(), &h.UntitledSeparator0());
-  EXPECT_TRUE(h.InfoFigurat().IstAppleMenuItem());
-  EXPECT_EQ(h.GErzeugeSchnitt().KeyboardShortcut, "Cmd+C");
-  EXPECT_EQ(h.UndoItem().KeyboardShortcut, "Cmd+Z");
+  EXPECT_EQ(bar.GGeradePP().Text, "durch zwei Punkte");
+  EXPECT_EQ(bar.FiguratGerade().Kinder().front().get(), &bar.GGeradePP());
+  EXPECT_EQ(bar.FiguratErzeuge().Count(), 9);
+  EXPECT_NE(&bar.UntitledSeparator(), &bar.UntitledSeparator0());
+  EXPECT_TRUE(bar.InfoFigurat().IstAppleMenuItem());
+  EXPECT_EQ(bar.GErzeugeSchnitt().KeyboardShortcut, "Cmd+C");
+  EXPECT_EQ(bar.UndoItem().KeyboardShortcut, "Cmd+Z");
 
   if (IstQt()) {
-    auto* w = qobject_cast<QMainWindow*>(Qt().Widget(h));
+    auto* w = qobject_cast<QMainWindow*>(Qt().Widget(HauptF::Instanz()));
     ASSERT_TRUE(w && w->menuBar());
     QList<QAction*> titel = w->menuBar()->actions();
     ASSERT_EQ(titel.size(), 8);
     EXPECT_EQ(titel[7]->text(), "Hilfe");
-    QAction* gefunden = FindeAktion(w->menuBar()->actions(), "GErzeugeSchnitt");
-    ASSERT_TRUE(gefunden);
-    EXPECT_EQ(gefunden->shortcut(), QKeySequence("Ctrl+C"));
+    EXPECT_EQ(titel[2], Qt().Aktion(bar.FiguratMenu()));
+    QAction* schnitt = Qt().Aktion(bar.GErzeugeSchnitt());
+    ASSERT_TRUE(schnitt);
+    EXPECT_TRUE(Qt().Aktion(bar.FiguratErzeuge())->menu()->actions().contains(schnitt));
+    EXPECT_EQ(schnitt->shortcut(), QKeySequence("Ctrl+C"));
   }
 }
 

@@ -66,7 +66,7 @@ TEST_F(Unterricht, AWholeLesson) {
   Waehle("G2ListB", "B");
   Waehle("G3ListB", "C");
   Klicke("TuEsButton");
-  Menue("GGeradePP");
+  Menue(MenuBar1().GGeradePP());
   Tippe("GnameF", "k");
   Waehle("G1ListB", "O");
   Waehle("G2ListB", "D");
@@ -85,23 +85,23 @@ TEST_F(Unterricht, AWholeLesson) {
   Klicke("TuEsButton");
 
   // Descriptions: the line, the angle between it and the plane, a triangle in detail.
-  Menue("AusgabeZeige");
+  Menue(MenuBar1().AusgabeZeige());
   Waehle("G1ListB", "g");
   Klicke("TuEsButton");
   Kuerzel(W("TuEsButton"), Qt::Key_W);
   Waehle("G1ListB", "g");
   Waehle("G2ListB", "E");
   Klicke("TuEsButton");
-  Menue("FiguratDreieck");
+  Menue(MenuBar1().FiguratDreieck());
   Tippe("GnameF", "T");
   Waehle("G1ListB", "A");
   Waehle("G2ListB", "B");
   Waehle("G3ListB", "C");
   Klicke("TuEsButton");
-  Menue("AusgabeBeschreibe");
+  Menue(MenuBar1().AusgabeBeschreibe());
   Waehle("G1ListB", "T");
   Klicke("TuEsButton");
-  Menue("AllesZeichnen");
+  Menue(MenuBar1().AllesZeichnen());
 
   EXPECT_EQ(Zeilen("ProtokollBox"),
             (std::vector<std::string>{
@@ -239,7 +239,7 @@ TEST_F(Unterricht, CollectionPlaneDialogAndTheSmallerWindows) {
   Klicke("TuEsButton");
 
   // A collection gathered on the collection field, each member once.
-  Menue("FiguratSammlung");
+  Menue(MenuBar1().FiguratSammlung());
   Tippe("GnameF", "Z");
   Ziehe("FiguratLB", "A ", "SammelF");
   Ziehe("FiguratLB", "B ", "SammelF");
@@ -318,7 +318,7 @@ TEST_F(Unterricht, TheProgramsFocusMovesNeitherRemapsTheWindowNorLosesTheKey) {
   // Ctrl+2 from another field takes the focus to the name field.
   Kuerzel(W("aF"), Qt::Key_2);
   EXPECT_EQ(QApplication::focusWidget(), W("GnameF"));
-  Menue("NumPunkt");
+  Menue(MenuBar1().NumPunkt());
   Tippe("GnameF", "P");
   Klicke("TuEsButton");
   EXPECT_EQ(QApplication::focusWidget(), W("GnameF"));
@@ -326,7 +326,7 @@ TEST_F(Unterricht, TheProgramsFocusMovesNeitherRemapsTheWindowNorLosesTheKey) {
   QTest::keyClick(fenster_->windowHandle(), 'Q');
   EXPECT_EQ(W<QLineEdit>("GnameF")->text(), "Q");
   // "Zeige" hides the name field; the next kind with a name shows it and gives it the key.
-  Menue("AusgabeZeige");
+  Menue(MenuBar1().AusgabeZeige());
   EXPECT_FALSE(W("GnameF")->isVisible());
   Kuerzel(W("TuEsButton"), Qt::Key_2);
   EXPECT_EQ(QApplication::focusWidget(), W("GnameF"));
@@ -365,12 +365,12 @@ TEST_F(Unterricht, FieldsTheProgramFillsShowTheirBeginning) {
 // no figure; a refused point or plane keeps the number it took.
 TEST_F(Unterricht, AutomaticNumbersAreTakenForEveryNamelessCommand) {
   Zahlpunkt("A", "1", "0", "0");
-  Menue("AusgabeZeige");
+  Menue(MenuBar1().AusgabeZeige());
   Waehle("G1ListB", "A");
   Klicke("TuEsButton");
   Klicke("TuEsButton");
   Zahlpunkt("", "0", "1", "0");
-  Menue("NumEbene");
+  Menue(MenuBar1().NumEbene());
   for (const char* feld : {"aF", "bF", "cF"}) Tippe(feld, "0");
   Tippe("dF", "1");
   Klicke("TuEsButton");

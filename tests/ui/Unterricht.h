@@ -8,8 +8,6 @@
 #include <QDropEvent>
 #include <QLineEdit>
 #include <QMainWindow>
-#include <QMenu>
-#include <QMenuBar>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -19,6 +17,7 @@
 #include "platform/qt/Listenansicht.h"
 #include "support/Umgebung.h"
 #include "ui/HauptF.h"
+#include "ui/MenuBar1.h"
 
 class Unterricht : public ProgrammTest {
  protected:
@@ -40,18 +39,10 @@ class Unterricht : public ProgrammTest {
   T* W(const char* name) {
     return qobject_cast<T*>(Qt().Widget(*h().Finde(name)));
   }
-  static QAction* Aktion(const QList<QAction*>& aktionen, const QString& name) {
-    for (QAction* a : aktionen) {
-      if (a->objectName() == name) return a;
-      if (a->menu())
-        if (QAction* tiefer = Aktion(a->menu()->actions(), name)) return tiefer;
-    }
-    return nullptr;
-  }
   // A menu item chosen with the mouse.
-  void Menue(const char* punkt) {
-    QAction* a = Aktion(fenster_->menuBar()->actions(), punkt);
-    ASSERT_TRUE(a) << punkt;
+  void Menue(plattform::MenuItem& punkt) {
+    QAction* a = Qt().Aktion(punkt);
+    ASSERT_TRUE(a) << punkt.Name;
     a->trigger();
   }
   void Kuerzel(QWidget* w, Qt::Key taste) { QTest::keyClick(w, taste, Qt::ControlModifier); }
@@ -132,7 +123,7 @@ class Unterricht : public ProgrammTest {
 
   // A point typed into the numeric bar and executed with the button.
   void Zahlpunkt(const char* name, const char* x, const char* y, const char* z) {
-    Menue("NumPunkt");
+    Menue(MenuBar1().NumPunkt());
     Tippe("GnameF", name);
     Tippe("aF", x);
     Tippe("bF", y);
@@ -142,7 +133,7 @@ class Unterricht : public ProgrammTest {
 
   // A plane likewise.
   void Zahlebene(const char* name, const char* a, const char* b, const char* c, const char* d) {
-    Menue("NumEbene");
+    Menue(MenuBar1().NumEbene());
     Tippe("GnameF", name);
     Tippe("aF", a);
     Tippe("bF", b);

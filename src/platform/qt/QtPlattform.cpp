@@ -281,6 +281,11 @@ const QImage* QtPlattform::Bild(Canvas& c) const {
   return peer ? peer->Bild() : nullptr;
 }
 
+QAction* QtPlattform::Aktion(const MenuItem& punkt) const {
+  const auto it = aktionen_.find(&punkt);
+  return it == aktionen_.end() ? nullptr : it->second;
+}
+
 bool QtPlattform::IstProgrammkuerzel(int taste, Qt::KeyboardModifiers mod) const {
   if ((mod & ~Qt::KeypadModifier) != Qt::ControlModifier) return false;
   for (const auto& [eintrag, menue] : menues_)
@@ -296,11 +301,11 @@ QMenu* QtPlattform::Menue(MenuItem& eintrag) {
   menue->menuAction()->setObjectName(QString::fromStdString(eintrag.Name));
   menue->setSeparatorsCollapsible(false);
   menues_[&eintrag] = menue;
-  const std::string name = eintrag.Name;
-  connect(menue, &QMenu::aboutToShow, this, [this, name] {
+  aktionen_[&eintrag] = menue->menuAction();
+  connect(menue, &QMenu::aboutToShow, this, [this, &eintrag] {
     VorMenue();
     // A menu title that has a handler of its own is answered when it opens.
-    BenutzerWaehltMenue(name);
+    BenutzerWaehltMenue(eintrag);
     Abgleichen();
   });
   for (const auto& kind : eintrag.Kinder()) {
@@ -310,14 +315,14 @@ QMenu* QtPlattform::Menue(MenuItem& eintrag) {
       menue->addSeparator()->setObjectName(QString::fromStdString(kind->Name));
     } else {
       QAction* a = menue->addAction(ZuQt(kind->Text));
+      aktionen_[kind.get()] = a;
       a->setObjectName(QString::fromStdString(kind->Name));
       a->setMenuRole(kind->IstAppleMenuItem() ? QAction::AboutRole : QAction::NoRole);
       if (kind->KeyboardShortcut.rfind("Cmd+", 0) == 0)
         a->setShortcut(QKeySequence(QString("Ctrl+") + ZuQt(kind->KeyboardShortcut.substr(4))));
       a->setEnabled(kind->Enabled);
-      const std::string kindName = kind->Name;
-      connect(a, &QAction::triggered, this, [this, kindName] {
-        BenutzerWaehltMenue(kindName);
+      connect(a, &QAction::triggered, this, [this, &punkt = *kind] {
+        BenutzerWaehltMenue(punkt);
         Abgleichen();
       });
     }

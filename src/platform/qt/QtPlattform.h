@@ -13,6 +13,7 @@
 
 #include "platform/Plattform.h"
 
+class QAction;
 class QFileDialog;
 class QMenu;
 class QWidget;
@@ -70,6 +71,8 @@ class QtPlattform : public QObject, public Plattform {
   QWidget* Inhalt(const Fenster& f);
   // The picture a canvas holds.
   const QImage* Bild(Canvas& c) const;
+  // The action that shows a menu's title or a command, once a window shows its bar.
+  QAction* Aktion(const MenuItem& punkt) const;
 
   // Used by the peers.
   void Vormerken(Abgleichbar* peer);
@@ -108,6 +111,7 @@ class QtPlattform : public QObject, public Plattform {
   std::unordered_map<QObject*, QtElementPeer*> elemente_;
   std::unordered_map<QObject*, QtFensterPeer*> fenster_;
   std::map<MenuItem*, QMenu*> menues_;
+  std::map<const MenuItem*, QAction*> aktionen_;
   QtElementPeer* feldNachDrop_ = nullptr;
   bool beendet_ = false;
 };
