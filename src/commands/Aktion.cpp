@@ -67,15 +67,14 @@ void Befehlsteil::Trenne(const std::string& A, const std::string& B) {
 
 void Befehlsteil::Aufzeichnen(int K, const std::string& NeuG, const std::string& AltG1, const std::string& AltG2,
                               const std::string& AltG3) {
-  BefehlT* b;
-  ErschaffeB(b);
-  b->NeuG = NeuG;
-  b->AltG1 = AltG1;
-  b->AltG2 = AltG2;
-  b->AltG3 = AltG3;
-  b->Kennung = K;
-  b->Anhaengen();
+  BefehlT& b = liste_.Neu();
+  b.NeuG = NeuG;
+  b.AltG1 = AltG1;
+  b.AltG2 = AltG2;
+  b.AltG3 = AltG3;
+  b.Kennung = K;
+  liste_.Anhaengen(b);
   ErzeugeNamenListen();
   FiguratLB().SetzeInhalt(ErwNListe);
-  ZeigeLetztenBefehl();
+  liste_.ZeigeLetzten();
 }

@@ -1,11 +1,8 @@
-// The table of command kinds, the sentence of a command, the key phrases and
-// the numbered text of the command list.
+// The table of command kinds.
 
 #include "commands/Befehlsarten.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cstring>
 #include <unordered_map>
 
 #include "commands/BefehlT.h"
@@ -277,21 +274,6 @@ const Befehlsart* Befehlsart::Zu(int K) {
   return K >= 0 && K <= 60 ? nachKennung[K] : nullptr;
 }
 
-namespace {
-
-// The sentence of a command with these fields, piece by piece: the list's
-// text is made of thousands of them, without a string for each.
-template <class Stueck>
-void Satzstuecke(int Kennung, std::string_view NeuG, std::string_view AltG1, std::string_view AltG2,
-                 std::string_view AltG3, Stueck&& stueck) {
-  if (const Befehlsart* art = Befehlsart::Zu(Kennung))
-    art->Satzstuecke(NeuG, {{{}, AltG1, AltG2, AltG3}}, stueck);
-  else
-    stueck(std::string_view(" "));
-}
-
-}  // namespace
-
 const std::vector<const Befehlsart*>& Befehlsart::MitKopf(std::string_view satz) {
   auto kopf = [](std::string_view satz) {
     const std::size_t p = satz.find(':');
@@ -308,125 +290,4 @@ const std::vector<const Befehlsart*>& Befehlsart::MitKopf(std::string_view satz)
   static const std::vector<const Befehlsart*> keine;
   const auto it = nachKopf.find(kopf(satz));
   return it == nachKopf.end() ? keine : it->second;
-}
-
-std::string Befehlsteil::BText(int Kennung, const std::string& NeuG, const std::string& AltG1, const std::string& AltG2,
-                               const std::string& AltG3) {
-  std::string satz;
-  Satzstuecke(Kennung, NeuG, AltG1, AltG2, AltG3, [&satz](std::string_view stueck) { satz += stueck; });
-  return satz;
-}
-
-void Befehlsteil::ErzeugeBefehlsSchluessel() {
-  // Index 0 stays empty: it is no kind, and the empty text would occur in every line.
-  for (int i = 1; i <= 60; ++i) {
-    const Befehlsart* art = Befehlsart::Zu(i);
-    BefehlsSchluessel[i] = art ? art->Schluessel : "nicht verwendet";
-  }
-}
-
-void Befehlslistentext::Setze(std::size_t laenge, const std::function<void(std::string&)>& schreibe,
-                              plattform::ListBox& box) {
-  zeilen_.Schreibe(laenge, schreibe);
-  ZeigeIn(box);
-}
-
-void Befehlslistentext::Haenge(const std::function<void(std::string&)>& schreibe, plattform::ListBox& box) {
-  zeilen_.Haenge(schreibe);
-  ZeigeIn(box);
-}
-
-void Befehlslistentext::ZeigeIn(plattform::ListBox& box) {
-  // The box takes its rows from the text when it shows them: a long list is
-  // not held a second time. It is the same list changed, so it stays where
-  // the user scrolled to.
-  box.AendereZeilen(static_cast<plattform::Zeilennr>(zeilen_.Zeilen()),
-                  [this](plattform::Zeilennr i) { return zeilen_.Zeile(static_cast<std::size_t>(i)); });
-}
-
-namespace {
-
-// "<n>    " before each sentence.
-std::string_view Nummer(char (&puffer)[24], std::size_t n) {
-  puffer[0] = '<';
-  char* ende = std::to_chars(puffer + 1, puffer + sizeof puffer, n).ptr;
-  for (char c : {'>', ' ', ' ', ' ', ' '}) *ende++ = c;
-  return std::string_view(puffer, static_cast<std::size_t>(ende - puffer));
-}
-
-// The n-th line of the list, for command c and ending in cr, piece by piece.
-template <class Stueck>
-void Zeilenstuecke(std::size_t n, const BefehlT& c, std::string_view cr, Stueck&& stueck) {
-  char puffer[24];
-  stueck(Nummer(puffer, n));
-  Satzstuecke(c.Kennung, c.NeuG, c.AltG1, c.AltG2, c.AltG3, stueck);
-  stueck(cr);
-}
-
-}  // namespace
-
-void Befehlslistentext::Entferne(std::size_t zeile, plattform::ListBox& box) {
-  zeilen_.EntferneZeile(zeile, [](std::size_t nr, std::string_view alt, char* ziel) {
-    // The number before the sentence one less, the sentence as it was.
-    char puffer[24];
-    char alterPuffer[24];
-    const std::string_view nummer = Nummer(puffer, nr + 1);
-    const std::size_t satz = Nummer(alterPuffer, nr + 2).size();
-    std::memcpy(ziel, nummer.data(), nummer.size());
-    std::memmove(ziel + nummer.size(), alt.data() + satz, alt.size() - satz);
-    return nummer.size() + alt.size() - satz;
-  });
-  ZeigeIn(box);
-}
-
-void Befehlsteil::ZeigeBefehlsliste() {
-  // A run of the list changes no command: the text of the list as it
-  // stands is shown as it is.
-  if (ProtokollZeigtListe()) {
-    protokoll_.ZeigeIn(ProtokollBox());
-    return;
-  }
-  // Measured first, so that the text of a long list takes no more room than it needs.
-  std::size_t laenge = 0;
-  std::size_t n = 1;
-  BefehlT* ende = nullptr;
-  for (BefehlT* c = BListe; c; c = c->Zeiger, ++n) {
-    Zeilenstuecke(n, *c, CR, [&laenge](std::string_view stueck) { laenge += stueck.size(); });
-    ende = c;
-  }
-  protokoll_.Setze(
-      laenge,
-      [this](std::string& text) {
-        std::size_t n = 1;
-        for (const BefehlT* c = BListe; c; c = c->Zeiger, ++n)
-          Zeilenstuecke(n, *c, CR, [&text](std::string_view stueck) { text += stueck; });
-      },
-      ProtokollBox());
-  bEnde_ = ende;
-  protokollEnde_ = ende;
-  protokollStimmt_ = true;
-}
-
-void Befehlsteil::ZeigeLetztenBefehl() {
-  // A command appended to the list that the text shows is one more line; the
-  // numbers before it stay.
-  const BefehlT* davor = protokollEnde_ ? protokollEnde_->Zeiger : BListe;
-  if (protokollStimmt_ && bEnde_ && davor == bEnde_) {
-    const std::size_t n = protokoll_.Zeilen() + 1;
-    protokoll_.Haenge(
-        [this, n](std::string& text) {
-          Zeilenstuecke(n, *bEnde_, CR, [&text](std::string_view stueck) { text += stueck; });
-        },
-        ProtokollBox());
-    protokollEnde_ = bEnde_;
-  } else {
-    ZeigeBefehlsliste();
-  }
-  auto& box = ProtokollBox();
-  box.ZeigeZeile(box.ListCount() - 1);
-}
-
-void Befehlsteil::BefehllisteGeaendert() {
-  bEnde_ = nullptr;
-  protokollStimmt_ = false;
 }

@@ -8,9 +8,8 @@
 #include "platform/Steuerelement.h"
 
 void Befehlsteil::Neustart() {
-  BefehllisteGeaendert();
-  BListe = nullptr;
-  AktuellerBZeiger = BListe;
+  liste_.Verwerfen();
+  AktuellerBZeiger = nullptr;
   ErzeugeUrsprung();
   InfoFenster.clear();
   ProtokollAn = true;  // the caption of the mode stays as it is
@@ -33,13 +32,7 @@ void Befehlsteil::Neustart() {
 }
 
 void Befehlsteil::AllesLoeschen() {
-  // The whole list on top of the undo stack, its first command on top.
-  if (BListe) {
-    BefehlT* letzter = BListe;
-    while (letzter->Zeiger) letzter = letzter->Zeiger;
-    letzter->Zeiger = BLager;
-    BLager = BListe;
-  }
+  liste_.Leeren();
   AlleFiguratLoeschen();
   Neustart();
 }

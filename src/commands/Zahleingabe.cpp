@@ -35,14 +35,13 @@ void Befehlsteil::DefinierePunkt() {
   else
     ErzeugePunkt(name, x, y, z, ok);
   if (ok) {
-    BefehlT* b;
-    ErschaffeB(b);
-    b->Kennung = KennungPunkt;
-    b->Vektor->Vektor(x, y, z);
-    b->NeuG = name;
-    b->AltG1 = b->Vektor->Vektor2String();
-    b->Anhaengen();
-    ZeigeLetztenBefehl();
+    BefehlT& b = liste_.Neu();
+    b.Kennung = KennungPunkt;
+    b.Vektor->Vektor(x, y, z);
+    b.NeuG = name;
+    b.AltG1 = b.Vektor->Vektor2String();
+    liste_.Anhaengen(b);
+    liste_.ZeigeLetzten();
   }
   destruktiv = false;
 }
@@ -61,17 +60,16 @@ void Befehlsteil::DefiniereEbene() {
   else
     ErzeugeEbeneG(name, a, b, c, d, ok);
   if (ok) {
-    BefehlT* e;
-    ErschaffeB(e);
-    e->Kennung = KennungEbene;
-    e->NeuG = name;
-    e->Gleichung[1] = a;
-    e->Gleichung[2] = b;
-    e->Gleichung[3] = c;
-    e->Gleichung[4] = d;
-    e->AltG1 = Gleichungstext(a, b, c, d);
-    e->Anhaengen();
-    ZeigeLetztenBefehl();
+    BefehlT& e = liste_.Neu();
+    e.Kennung = KennungEbene;
+    e.NeuG = name;
+    e.Gleichung[1] = a;
+    e.Gleichung[2] = b;
+    e.Gleichung[3] = c;
+    e.Gleichung[4] = d;
+    e.AltG1 = Gleichungstext(a, b, c, d);
+    liste_.Anhaengen(e);
+    liste_.ZeigeLetzten();
   }
   destruktiv = false;
 }

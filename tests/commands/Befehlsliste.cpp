@@ -29,13 +29,13 @@ class Befehlsliste : public BefehlTest {
 };
 
 TEST_F(Befehlsliste, AppendingAndInserting) {
-  EXPECT_EQ(h().BListe, nullptr);
+  EXPECT_EQ(h().BListe(), nullptr);
   BefehlT& a = Befehl(KennungPunkt, "A");
-  EXPECT_EQ(h().BListe, &a);
-  EXPECT_EQ(a.Zeiger, nullptr);
+  EXPECT_EQ(h().BListe(), &a);
+  EXPECT_EQ(a.Zeiger(), nullptr);
   BefehlT& b = Befehl(KennungPunkt, "B");
-  EXPECT_EQ(a.Zeiger, &b);
-  EXPECT_EQ(b.Zeiger, nullptr);
+  EXPECT_EQ(a.Zeiger(), &b);
+  EXPECT_EQ(b.Zeiger(), nullptr);
   Befehl(KennungPunkt, "C");
 
   // After the n-th; n of 1 or less puts it after the first.
@@ -45,7 +45,7 @@ TEST_F(Befehlsliste, AppendingAndInserting) {
   EXPECT_EQ(Namen(), (V{"A", "Y", "X", "B", "C"}));
   Frei("Z").Einfuegen(5);
   EXPECT_EQ(Namen(), (V{"A", "Y", "X", "B", "C", "Z"}));
-  EXPECT_EQ(Befehle().back()->Zeiger, nullptr);
+  EXPECT_EQ(Befehle().back()->Zeiger(), nullptr);
   // Appended behind the one inserted last, which is no longer C.
   Befehl(KennungPunkt, "W");
   EXPECT_EQ(Namen(), (V{"A", "Y", "X", "B", "C", "Z", "W"}));
@@ -60,8 +60,8 @@ TEST_F(Befehlsliste, PoolKeepsEveryFieldAndHandsOutTheNewestFirst) {
   b.Gleichung = {0, 1, 2, 3, 4};
   b.Vektor->Vektor(7, 8, 9);
   b.Einlagern();
-  EXPECT_EQ(h().BLager, &b);
-  EXPECT_EQ(b.Zeiger, nullptr);
+  EXPECT_EQ(h().BLager(), &b);
+  EXPECT_EQ(b.Zeiger(), nullptr);
   BefehlT& c = Frei("Q");
   EXPECT_EQ(&c, &b);  // taken back
   EXPECT_EQ(c.AltG1, "1x + 2y + 3z = 4");
@@ -70,12 +70,12 @@ TEST_F(Befehlsliste, PoolKeepsEveryFieldAndHandsOutTheNewestFirst) {
   BefehlT& d = Frei("R");
   c.Einlagern();
   d.Einlagern();
-  EXPECT_EQ(d.Zeiger, &c);
-  EXPECT_EQ(Lager(), (std::vector<BefehlT*>{&d, &c}));
+  EXPECT_EQ(d.Zeiger(), &c);
+  EXPECT_EQ(Lager(), (std::vector<const BefehlT*>{&d, &c}));
 }
 
 TEST_F(Befehlsliste, HoleBefehlFindsTheFirstCommandOfTheName) {
-  BefehlT* b = nullptr;
+  const BefehlT* b = nullptr;
   bool found = true;
   h().HoleBefehl("P", b, found);
   EXPECT_FALSE(found);
@@ -89,7 +89,7 @@ TEST_F(Befehlsliste, HoleBefehlFindsTheFirstCommandOfTheName) {
   h().HoleBefehl("S", b, found);
   EXPECT_EQ(b->Kennung, KennungSchnitt);
 
-  BefehlT* vorher = b;
+  const BefehlT* vorher = b;
   h().HoleBefehl("p", b, found);  // names tell case apart
   EXPECT_FALSE(found);
   EXPECT_EQ(b, vorher);
@@ -97,11 +97,11 @@ TEST_F(Befehlsliste, HoleBefehlFindsTheFirstCommandOfTheName) {
 
 TEST_F(Befehlsliste, DeletingARowPushesItsCommandAndRenumbers) {
   for (const char* n : {"A", "B", "C", "D", "E"}) Befehl(KennungPunkt, n);
-  BefehlT* dritter = Befehle()[2];
+  const BefehlT* dritter = Befehle()[2];
   h().ZeigeBefehlsliste();
   h().LoescheBefehl(h().Element<ListBox>("ProtokollBox").Zeile(2));
   EXPECT_EQ(Namen(), (V{"A", "B", "D", "E"}));
-  EXPECT_EQ(h().BLager, dritter);
+  EXPECT_EQ(h().BLager(), dritter);
   EXPECT_EQ(h().Element<ListBox>("ProtokollBox").Zeile(2).substr(0, 8), "<3>    D");
 
   h().LoescheBefehl("<1>");
@@ -148,7 +148,7 @@ TEST_F(Befehlsliste, RowsThatDeleteNothing) {
   for (const char* zeile : {"", "<>", "<0>", "<4>", "<-1>", "< 2>", "<2", "2>", "x<2>", "<2x>", "<99999999999999999999>"})
     h().LoescheBefehl(zeile);
   EXPECT_EQ(Namen(), (V{"A", "B", "C"}));
-  EXPECT_EQ(h().BLager, nullptr);
+  EXPECT_EQ(h().BLager(), nullptr);
   EXPECT_TRUE(HauptF::IstBefehlszeile("<12>    Zeichne alles "));
   EXPECT_FALSE(HauptF::IstBefehlszeile("a<2>"));
 }
@@ -156,7 +156,7 @@ TEST_F(Befehlsliste, RowsThatDeleteNothing) {
 TEST_F(Befehlsliste, DeletingTheLastAndRestoringInOrder) {
   h().LoescheLetztenBefehl();  // empty list: nothing at all
   h().Restore();               // empty pool: nothing
-  EXPECT_EQ(h().BListe, nullptr);
+  EXPECT_EQ(h().BListe(), nullptr);
 
   DreiBefehle();
   h().Element<EditFeld>("LastInfoF").SetzeText("C ist der Punkt");
@@ -173,7 +173,7 @@ TEST_F(Befehlsliste, DeletingTheLastAndRestoringInOrder) {
   h().LoescheLetztenBefehl();
   h().LoescheLetztenBefehl();
   h().LoescheLetztenBefehl();
-  EXPECT_EQ(h().BListe, nullptr);
+  EXPECT_EQ(h().BListe(), nullptr);
   EXPECT_EQ(h().Protokoll, "");
 }
 
