@@ -109,9 +109,10 @@ TEST_F(Befehlsliste, DeletingARowPushesItsCommandAndRenumbers) {
   EXPECT_EQ(Lager()[1], dritter);
 }
 
-TEST_F(Befehlsliste, DeletingKeepsTheTextAsARebuildMakesIt) {
+TEST_F(Befehlsliste, EveryChangeKeepsTheTextAsARebuildMakesIt) {
   // Rows whose numbers lose a digit, at the front, the middle and the end; a
-  // list appended to without being shown is written anew.
+  // list appended to without being shown, one moved and one edited in place
+  // are written anew at the next display.
   auto neuaufgebaut = [] {
     std::string text;
     int n = 0;
@@ -130,6 +131,14 @@ TEST_F(Befehlsliste, DeletingKeepsTheTextAsARebuildMakesIt) {
       {"appended unshown", [] { Befehl(KennungPunkt, "Q"); }},
       {"<50> after that", [] { h().LoescheBefehl("<50>"); }},
       {"<116>", [] { h().LoescheBefehl("<116>"); }},
+      {"moved behind <3>", [] { EXPECT_TRUE(h().Befehle().VerschiebeLetzten(3)); h().ZeigeBefehlsliste(); }},
+      {"<5> after that", [] { h().LoescheBefehl("<5>"); }},
+      {"edited in place",
+       [] {
+         h().Befehle().Aendere(*Befehle()[1], [](BefehlT& b) { b.AltG1 = "(9|9|9)"; });
+         h().ZeigeBefehlsliste();
+       }},
+      {"the last after that", [] { h().LoescheLetztenBefehl(); }},
   };
   for (const auto& [name, schritt] : schritte) {
     schritt();
@@ -140,7 +149,8 @@ TEST_F(Befehlsliste, DeletingKeepsTheTextAsARebuildMakesIt) {
       zeilen.push_back(h().Protokoll.substr(a, e - a));
     EXPECT_EQ(h().Element<ListBox>("ProtokollBox").Zeilen(), zeilen) << name;
   }
-  EXPECT_EQ(Befehle().size(), 115u);
+  EXPECT_EQ(Befehle().size(), 113u);
+  EXPECT_EQ(Satz(*Befehle()[1]), "P3 ist der Punkt mit dem Koordinatentripel: (9|9|9) ");
 }
 
 TEST_F(Befehlsliste, RowsThatDeleteNothing) {
