@@ -11,6 +11,7 @@
 
 class BefehlT;
 struct Befehlsart;
+struct Felder;
 struct Satzlesung;
 
 // The command list's part of the main window: the list (Befehlsliste), the
@@ -67,17 +68,17 @@ class Befehlsteil : public Grafikteil {
   int Satzart(std::string_view zeile) const;
   // The line read as its kind: the reading by which the kind was found.
   Satzlesung LiesZeile(std::string_view zeile) const;
-  // Records a command at the end of the list and shows the lists anew.
-  void Aufzeichnen(int K, const std::string& NeuG, const std::string& AltG1, const std::string& AltG2,
-                   const std::string& AltG3);
 
-  // Applying one action (Aktion.cpp): names the figure NeuG defines, tests
-  // the operand types for the kind K, calls the operation and records the
-  // command when it succeeded.
-  // The same without recording: whether it succeeded. The fields are those
-  // to be recorded (the collection and the hint set theirs).
-  bool Anwenden(std::string& NeuG, std::string& AltG1, std::string& AltG2, std::string& AltG3, int K);
+  // Applying one typed action (Aktion.cpp), the one road by which a command
+  // is recorded: Anwenden, then Aufzeichnen when it succeeded.
   void FiguratAktionSingle(std::string NeuG, std::string AltG1, std::string AltG2, std::string AltG3, int K);
+  // The kind K applied to the fields f as typed: to a collection as the kind
+  // says, else the figure NeuG named, the name tested, and the kind's typed
+  // operation called. Whether it succeeded; f is then what is to be recorded.
+  bool Anwenden(Felder& f, int K);
+  // Records the command of kind K with the fields f at the end of the list
+  // and shows the lists anew.
+  void Aufzeichnen(int K, const Felder& f);
   // The point connections of the graphics window, through the command list:
   // connecting records the command and executes the list, which makes the
   // connection as every later run will; separating records it and applies it at once.
@@ -96,9 +97,11 @@ class Befehlsteil : public Grafikteil {
   // "Ausführen" (TuEs.cpp).
   void TuEs();
 
-  // Points and planes from numbers (Zahleingabe.cpp).
-  void DefinierePunkt();
-  void DefiniereEbene();
+  // Points and planes from numbers (Zahleingabe.cpp): the typed operations
+  // of their kinds, which read the numeric bar and give f the numbers and
+  // their text to be recorded.
+  bool DefinierePunkt(Felder& f);
+  bool DefiniereEbene(Felder& f);
   // The equation text of a plane command: a "x + " b "y + " c "z = " d, in plain numbers.
   static std::string Gleichungstext(double a, double b, double c, double d);
 
@@ -154,10 +157,10 @@ class Befehlsteil : public Grafikteil {
  private:
   // A name with "|" is that of a result of an action on a collection.
   static bool Elementname(const std::string& name);
+  // Anwenden on single figures, as on each member of a collection.
+  bool AufEinzelne(Felder& f, int K);
   // The action K applied to every member of a collection, each result named
   // NeuG|member; the result names, joined by commas.
   std::string AufMitglieder(const std::string& NeuG, const std::string& mitglieder, const std::string& AltG2,
                             const std::string& AltG3, int K);
-  // The typed name, commas and blanks removed, or an automatic one.
-  std::string EingegebenerName();
 };

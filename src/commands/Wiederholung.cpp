@@ -45,21 +45,10 @@ void Befehlsteil::BefehlslisteAbarbeiten() {
 void Befehlsteil::BefehlAusfuehren(const BefehlT& b) {
   const Typen t{FiguratTypNr(b.AltG1), FiguratTypNr(b.AltG2), FiguratTypNr(b.AltG3)};
   if (const Befehlsart* art = Befehlsart::Zu(b.Kennung)) {
-    if (t.t1 == TypSammlung && art->AufSammlung != Sammlungsfall::Keiner) {
+    if (t.t1 == TypSammlung && art->AufSammlung != Sammlungsfall::Keiner)
       AufSammlung(*art, b.NeuG, b.AltG1, b.AltG2, b.AltG3);
-    } else if (art->Wiederholt) {
-      art->Wiederholt(*this, b, t);
-    } else if (art->Operation && (!art->Waechter || art->Waechter(t.t1, t.t2, t.t3))) {
-      // A command whose operands are missing or unsuitable is passed over silently.
-      FiguratT* r = nullptr;
-      if (art->Hat(Befehlsart::Ergebnis)) {
-        ErschaffeG(r);
-        r->name = b.NeuG;
-      }
-      bool ok = true;
-      art->Operation(*this, {b.NeuG, b.AltG1, b.AltG2, b.AltG3}, r, ok);
-      if (r && !ok) r->Einlagern();
-    }
+    else
+      art->wege.Wiederholt(*this, b, t);
   }
   destruktiv = false;
 }

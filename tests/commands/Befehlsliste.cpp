@@ -215,7 +215,7 @@ TEST_F(Befehlsliste, TheBoxShowsTheLinesOfTheTextAfterEveryChange) {
       {"erste geloescht", [] { h().LoescheBefehl("<1>"); }},
       {"wiederhergestellt", [] { h().Restore(); }},
       {"letzte geloescht", [] { h().LoescheLetztenBefehl(); }},
-      {"aufgezeichnet", [] { h().Aufzeichnen(KennungZeige, "", "A", "", ""); }},
+      {"aufgezeichnet", [] { h().Aufzeichnen(KennungZeige, Felder("", "A", "", "")); }},
       {"alles geloescht", [] { h().AllesLoeschen(); }},
   };
   for (const auto& [name, schritt] : schritte) {
