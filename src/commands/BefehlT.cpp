@@ -9,9 +9,7 @@ Befehlsteil::Befehlsteil() : liste_(*this, [this]() -> plattform::ListBox& { ret
 
 Befehlsteil::~Befehlsteil() = default;
 
-std::size_t Befehlsteil::Arenagroesse() const {
-  return vektorArena_.size() + figuratAnzahl_ + liste_.Satzzahl();
-}
+std::size_t Befehlsteil::Arenagroesse() const { return vektorArena_.size() + figuratAnzahl_ + liste_.Satzzahl(); }
 
 void BefehlT::Einlagern() { Befehlsteil::Instanz().Befehle().Einlagern(*this); }
 

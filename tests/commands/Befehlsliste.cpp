@@ -131,7 +131,11 @@ TEST_F(Befehlsliste, EveryChangeKeepsTheTextAsARebuildMakesIt) {
       {"appended unshown", [] { Befehl(KennungPunkt, "Q"); }},
       {"<50> after that", [] { h().LoescheBefehl("<50>"); }},
       {"<116>", [] { h().LoescheBefehl("<116>"); }},
-      {"moved behind <3>", [] { EXPECT_TRUE(h().Befehle().VerschiebeLetzten(3)); h().ZeigeBefehlsliste(); }},
+      {"moved behind <3>",
+       [] {
+         EXPECT_TRUE(h().Befehle().VerschiebeLetzten(3));
+         h().ZeigeBefehlsliste();
+       }},
       {"<5> after that", [] { h().LoescheBefehl("<5>"); }},
       {"edited in place",
        [] {
