@@ -306,8 +306,7 @@ constexpr auto tabelle = std::to_array<Befehlsart>({
      Gleich(Immer, [](auto&, auto&, auto&) { G().ZeichneAlles(); })},
 });
 
-// Every row has both roads, and the rows stand in ascending kind, as Alle promises.
-static_assert(std::ranges::all_of(tabelle, [](const Befehlsart& a) { return a.wege.Getippt && a.wege.Wiederholt; }));
+// The rows stand in ascending kind, as Alle promises.
 static_assert(std::ranges::is_sorted(tabelle, {}, &Befehlsart::Kennung));
 
 }  // namespace

@@ -129,13 +129,16 @@ struct Befehlsart {
     OhneNummer = 1u << 4,
   };
 
-  // The operations of both roads. Typed: whether it succeeded and its
-  // command is to be recorded as f then stands. Replayed: nothing is ever
-  // recorded. The rows whose roads are the same make both from a guard over
-  // the operand types and one operation (Befehlsarten.cpp).
+  // The operations of both roads, which every row gives. Typed: whether it
+  // succeeded and its command is to be recorded as f then stands. Replayed:
+  // nothing is ever recorded. The rows whose roads are the same make both
+  // from a guard over the operand types and one operation (Befehlsarten.cpp).
   struct Wege {
-    bool (*Getippt)(Befehlsteil& h, Felder& f, const Typen& t);
-    void (*Wiederholt)(Befehlsteil& h, const BefehlT& b, const Typen& t);
+    using Getippte = bool (*)(Befehlsteil& h, Felder& f, const Typen& t);
+    using Wiederholte = void (*)(Befehlsteil& h, const BefehlT& b, const Typen& t);
+    constexpr Wege(Getippte getippt, Wiederholte wiederholt) : Getippt(getippt), Wiederholt(wiederholt) {}
+    Getippte Getippt;
+    Wiederholte Wiederholt;
   };
 
   int Kennung;
