@@ -3,7 +3,6 @@
 
 #include <cctype>
 
-#include "commands/BefehlT.h"
 #include "commands/Befehlsteil.h"
 #include "platform/Steuerelement.h"
 

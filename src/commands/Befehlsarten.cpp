@@ -325,14 +325,11 @@ const Befehlsart* Befehlsart::ZurEingabe(int k) {
   return Zu(k);
 }
 
-const Befehlsart* Befehlsart::Zu(int K) {
-  static const std::array<const Befehlsart*, 61> nachKennung = [] {
-    std::array<const Befehlsart*, 61> index{};
-    for (const Befehlsart& a : tabelle) index[a.Kennung] = &a;
-    return index;
-  }();
-  return K >= 0 && K <= 60 ? nachKennung[K] : nullptr;
-}
+constinit const std::array<const Befehlsart*, 61> Befehlsart::nachKennung = [] {
+  std::array<const Befehlsart*, 61> index{};
+  for (const Befehlsart& a : tabelle) index[a.Kennung] = &a;
+  return index;
+}();
 
 const std::vector<const Befehlsart*>& Befehlsart::MitKopf(std::string_view satz) {
   auto kopf = [](std::string_view satz) {

@@ -169,8 +169,9 @@ struct Befehlsart {
     }
     stueck(std::string_view(" "));
   }
-  // The row of kind K, nothing for a kind outside the table.
-  static const Befehlsart* Zu(int K);
+  // The row of kind K, nothing for a kind outside the table. Inline: the
+  // text of a long list looks up one row for each of its lines.
+  static const Befehlsart* Zu(int K) { return K >= 0 && K <= 60 ? nachKennung[K] : nullptr; }
   // The rows whose sentences begin like satz: its head is the text up to its
   // first colon, or all of it but the closing blank when it has none. The
   // head of a definition's sentence is taken behind the name.
@@ -180,4 +181,8 @@ struct Befehlsart {
   static const Befehlsart* ZurEingabe(int k);
   // Every row, in ascending kind.
   static std::span<const Befehlsart> Alle();
+
+ private:
+  // The rows by kind, made with the table.
+  static const std::array<const Befehlsart*, 61> nachKennung;
 };

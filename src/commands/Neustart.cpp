@@ -1,6 +1,5 @@
 // The fresh start: no commands, the origin alone, empty texts, the view reset.
 
-#include "commands/BefehlT.h"
 #include "commands/Befehlsteil.h"
 #include "core/FiguratT.h"
 #include "core/VektorT.h"
