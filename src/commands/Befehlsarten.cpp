@@ -311,12 +311,6 @@ static_assert(std::ranges::is_sorted(tabelle, {}, &Befehlsart::Kennung));
 
 }  // namespace
 
-int Befehlsart::Felderzahl() const {
-  int n = 0;
-  while (n < 3 && teile[n].feld != 0) ++n;
-  return n;
-}
-
 std::span<const Befehlsart> Befehlsart::Alle() { return tabelle; }
 
 const Befehlsart* Befehlsart::ZurEingabe(int k) {

@@ -155,7 +155,11 @@ struct Befehlsart {
   // Typed, whether a name that is not allowed or already taken is refused
   // before the operation runs: a definition's, unless typed in numbers.
   constexpr bool PrueftNamen() const { return Hat(Definition) && !Hat(Zahleingabe); }
-  int Felderzahl() const;
+  constexpr int Felderzahl() const {
+    int n = 0;
+    while (n < 3 && teile[n].feld != 0) ++n;
+    return n;
+  }
   // The sentence of a command of this kind, piece by piece: stueck gets the
   // name (of a definition), the fixed pieces and the fields feld[1] to
   // feld[3] in sentence order, and the closing blank.
