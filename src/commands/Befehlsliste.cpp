@@ -258,10 +258,12 @@ void Befehlsliste::Schreibe() {
     Zeilenstuecke(n, *c, cr, [&laenge](std::string_view stueck) { laenge += stueck.size(); });
     ende = c;
   }
-  zeilen_.Schreibe(laenge, [this, cr](std::string& text) {
+  // The writers capture no more than fits into a std::function without a
+  // heap block of its own.
+  zeilen_.Schreibe(laenge, [this](std::string& text) {
     std::size_t n = 1;
     for (const BefehlT* c = erster_; c; c = c->zeiger_, ++n)
-      Zeilenstuecke(n, *c, cr, [&text](std::string_view stueck) { text += stueck; });
+      Zeilenstuecke(n, *c, kern_.CR, [&text](std::string_view stueck) { text += stueck; });
   });
   ende_ = ende;
   textEnde_ = ende;
@@ -281,9 +283,8 @@ void Befehlsliste::ZeigeLetzten() {
   const BefehlT* davor = textEnde_ ? textEnde_->zeiger_ : erster_;
   if (textStimmt_ && ende_ && davor == ende_) {
     const std::size_t n = zeilen_.Zeilen() + 1;
-    const std::string_view cr = kern_.CR;
-    zeilen_.Haenge([this, n, cr](std::string& text) {
-      Zeilenstuecke(n, *ende_, cr, [&text](std::string_view stueck) { text += stueck; });
+    zeilen_.Haenge([this, n](std::string& text) {
+      Zeilenstuecke(n, *ende_, kern_.CR, [&text](std::string_view stueck) { text += stueck; });
     });
     ZeigeZeilen();
     textEnde_ = ende_;
