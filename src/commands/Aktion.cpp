@@ -1,7 +1,7 @@
-// One action of any kind on single figures by the operations of the kind
-// table, recorded when it succeeded: the meeting point of "Ausführen", the
-// drawing commands of the menu and the connect and separate buttons of the
-// graphics window.
+// One action of any kind by the operations of the kind table, recorded when
+// it succeeded: the meeting point of "Ausführen", the drawing commands of the
+// menu, the connect and separate buttons of the graphics window and the
+// delete field.
 
 #include "commands/BefehlT.h"
 #include "commands/Befehlsarten.h"
@@ -16,44 +16,41 @@ bool Befehlsteil::Gefunden(const std::string& name, FiguratT*& g) {
   return !name.empty() && HoleFigurat(name, g);
 }
 
-bool Befehlsteil::Anwenden(std::string& NeuG, std::string& AltG1, std::string& AltG2, std::string& AltG3, int K) {
-  const Typen t{FiguratTypNr(AltG1), FiguratTypNr(AltG2), FiguratTypNr(AltG3)};
+void Befehlsteil::FiguratAktionSingle(std::string NeuG, std::string AltG1, std::string AltG2, std::string AltG3,
+                                      int K) {
+  Felder f(std::move(NeuG), std::move(AltG1), std::move(AltG2), std::move(AltG3));
+  if (Anwenden(f, K)) Aufzeichnen(K, f);
+}
+
+bool Befehlsteil::Anwenden(Felder& f, int K) {
+  const Befehlsart* art = Befehlsart::Zu(K);
+  // A collection as the first operand: what the kind does with it, also on
+  // replay. The kinds without such a case (the collection, the hint) take
+  // nothing from the operands, whatever the hidden first list still shows. A
+  // collection is named as typed: no automatic number is used up for it.
+  if (art && art->AufSammlung != Sammlungsfall::Keiner && FiguratTypNr(f.AltG1) == TypSammlung) {
+    AufSammlung(*art, f.NeuG, f.AltG1, f.AltG2, f.AltG3);
+    return true;
+  }
+  return AufEinzelne(f, K);
+}
+
+bool Befehlsteil::AufEinzelne(Felder& f, int K) {
+  const Typen t{FiguratTypNr(f.AltG1), FiguratTypNr(f.AltG2), FiguratTypNr(f.AltG3)};
+  const Befehlsart* art = Befehlsart::Zu(K);
   // Every kind uses up an automatic number, also one that defines no figure.
-  if (NeuG.empty()) NeuG = "G_" + std::to_string(FreieNr());
-  FiguratT* r;
-  ErschaffeG(r);
-  r->name = NeuG;
+  if (f.NeuG.empty() && !(art && art->Hat(Befehlsart::OhneNummer))) f.NeuG = "G_" + std::to_string(FreieNr());
   // Only the hint's own action closes the hint field: a button of the
   // graphics window or a replay leaves a hint being typed as it is.
   if (K == KennungHinweis) HinweisF().SetzeReadOnly(true);
-
-  const Befehlsart* art = Befehlsart::Zu(K);
-  if (art && art->Hat(Befehlsart::Definition) && NameAbgelehnt(NeuG)) {
-    plattform::plattform().MsgBox("Der Figuratname " + NeuG +
+  if (!art) return false;
+  if (art->PrueftNamen() && NameAbgelehnt(f.NeuG)) {
+    plattform::plattform().MsgBox("Der Figuratname " + f.NeuG +
                                   " ist nicht erlaubt oder bereits für ein anderes Figurat vergeben");
-    plattform::plattform().MsgBox("Diese Warnung wendet sich gegen " + NeuG);
-    r->Einlagern();
+    plattform::plattform().MsgBox("Diese Warnung wendet sich gegen " + f.NeuG);
     return false;
   }
-
-  bool ok = false;
-  bool rEingetragen = false;
-  if (art && art->Getippt) {
-    Felder f{NeuG, AltG1, AltG2, AltG3};
-    ok = art->Getippt(*this, f, t);
-  } else if (art && art->Operation) {
-    ok = !art->Waechter || art->Waechter(t.t1, t.t2, t.t3);
-    if (ok || art->auchOhneWaechter) art->Operation(*this, {NeuG, AltG1, AltG2, AltG3}, r, ok);
-    // A result that was not entered is the caller's to give back.
-    rEingetragen = art->Hat(Befehlsart::Ergebnis) && ok;
-  }
-  if (!rEingetragen) r->Einlagern();
-  return ok;
-}
-
-void Befehlsteil::FiguratAktionSingle(std::string NeuG, std::string AltG1, std::string AltG2, std::string AltG3,
-                                      int K) {
-  if (Anwenden(NeuG, AltG1, AltG2, AltG3, K)) Aufzeichnen(K, NeuG, AltG1, AltG2, AltG3);
+  return art->wege.Getippt(*this, f, t);
 }
 
 void Befehlsteil::Verbinde(const std::string& A, const std::string& B) {
@@ -65,17 +62,21 @@ void Befehlsteil::Trenne(const std::string& A, const std::string& B) {
   FiguratAktionSingle("", A, B, "", KennungTrenne);
 }
 
-void Befehlsteil::Aufzeichnen(int K, const std::string& NeuG, const std::string& AltG1, const std::string& AltG2,
-                              const std::string& AltG3) {
-  BefehlT* b;
-  ErschaffeB(b);
-  b->NeuG = NeuG;
-  b->AltG1 = AltG1;
-  b->AltG2 = AltG2;
-  b->AltG3 = AltG3;
-  b->Kennung = K;
-  b->Anhaengen();
+void Befehlsteil::Aufzeichnen(int K, const Felder& f) {
+  BefehlT& b = liste_.Neu();
+  b.NeuG = f.NeuG;
+  b.AltG1 = f.AltG1;
+  b.AltG2 = f.AltG2;
+  b.AltG3 = f.AltG3;
+  b.Kennung = K;
+  // The numbers a point or a plane carries; the other kinds leave the record's as they come.
+  if (const Befehlsart* art = Befehlsart::Zu(K)) {
+    if (art->lesart == Lesart::Koordinaten) b.Vektor->Vektor(f.x, f.y, f.z);
+    if (art->lesart == Lesart::Gleichung)
+      for (int i = 1; i <= 4; ++i) b.Gleichung[i] = f.Gleichung[i];
+  }
+  liste_.Anhaengen(b);
   ErzeugeNamenListen();
   FiguratLB().SetzeInhalt(ErwNListe());
-  ZeigeLetztenBefehl();
+  liste_.ZeigeLetzten();
 }

@@ -3,7 +3,6 @@
 
 #include <cctype>
 
-#include "commands/BefehlT.h"
 #include "commands/Befehlsteil.h"
 #include "platform/Steuerelement.h"
 
@@ -31,49 +30,11 @@ bool Befehlsteil::IstBefehlszeile(const std::string& text) {
 
 void Befehlsteil::LoescheBefehl(const std::string& zeile) {
   long n;
-  if (!Befehlsnummer(zeile, n) || n < 1 || !BListe) return;
-  BefehlT* davor = nullptr;
-  BefehlT* weg = BListe;
-  for (long i = 1; i < n && weg; ++i) {
-    davor = weg;
-    weg = weg->Zeiger;
-  }
-  if (!weg) return;  // beyond the last command
-  NimmAusListe(davor, *weg, static_cast<std::size_t>(n - 1));
+  if (Befehlsnummer(zeile, n) && n >= 1) liste_.Entferne(static_cast<std::size_t>(n));
 }
 
 void Befehlsteil::LoescheLetztenBefehl() {
-  if (!BListe) return;
-  BefehlT* davor = nullptr;
-  BefehlT* letzter = BListe;
-  std::size_t zeile = 0;
-  for (; letzter->Zeiger; ++zeile) {
-    davor = letzter;
-    letzter = letzter->Zeiger;
-  }
-  NimmAusListe(davor, *letzter, zeile);
-  LastInfoF().SetzeText("");
+  if (liste_.EntferneLetzten()) LastInfoF().SetzeText("");
 }
 
-void Befehlsteil::NimmAusListe(BefehlT* davor, BefehlT& weg, std::size_t zeile) {
-  const bool zeigteListe = ProtokollZeigtListe();
-  (davor ? davor->Zeiger : BListe) = weg.Zeiger;
-  if (!weg.Zeiger) bEnde_ = davor;
-  weg.Einlagern();
-  if (zeigteListe) {
-    // The text stays the list's, one line shorter.
-    protokoll_.Entferne(zeile, ProtokollBox());
-    protokollEnde_ = bEnde_;
-  } else {
-    BefehllisteGeaendert();
-    ZeigeBefehlsliste();
-  }
-}
-
-void Befehlsteil::Restore() {
-  if (!BLager) return;
-  BefehlT* b = BLager;
-  BLager = b->Zeiger;
-  b->Anhaengen();
-  ZeigeLetztenBefehl();
-}
+void Befehlsteil::Restore() { liste_.Wiederherstellen(); }

@@ -1,12 +1,13 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class BefehlT;
-class FiguratT;
 class Befehlsteil;
 
 // Command kinds (BefehlT::Kennung).
@@ -88,35 +89,56 @@ struct Operanden {
   const std::string& AltG3;
 };
 
-// The fields of a typed command, which its operation may set as they are to
-// be recorded (the collection takes its members, the hint its text).
+// A typed command as it is to be recorded, which its operation may set: the
+// collection takes its members, the hint its text, a point or a plane typed
+// in numbers its numbers and their text.
 struct Felder {
-  std::string& NeuG;
-  std::string& AltG1;
-  std::string& AltG2;
-  std::string& AltG3;
+  Felder(std::string NeuG, std::string AltG1, std::string AltG2, std::string AltG3)
+      : NeuG(std::move(NeuG)), AltG1(std::move(AltG1)), AltG2(std::move(AltG2)), AltG3(std::move(AltG3)) {}
+
+  std::string NeuG;
+  std::string AltG1;
+  std::string AltG2;
+  std::string AltG3;
+  double x = 0, y = 0, z = 0;  // a point's coordinates
+  std::array<double, 5> Gleichung{};  // a plane's a, b, c, d in 1 to 4
 };
 
 // One command kind: its sentence, its key phrase and how its sentence is read;
 // what the kind is; and its operations on the two roads, the typed one (the
-// input bars, the menu, the graphics window's buttons) and the replay of the
-// command list. Most kinds have one operation that both roads call behind the
-// same guard over the operand types; the kinds whose roads differ have one
-// operation for each. Kinds outside the table do nothing.
+// input bars, the menu, the graphics window's buttons, the delete field) and
+// the replay of the command list. Kinds outside the table do nothing.
 struct Befehlsart {
   // What a kind is, the flags of its row.
   enum Merkmal : unsigned {
     // It defines the figure NeuG: its sentence begins with the name, and
     // typed, a name that is not allowed or already taken is refused.
     Definition = 1u << 0,
-    // Its operation fills the result record and enters it.
-    Ergebnis = 1u << 1,
     // AltG2 is a typed number, the angle: read from the angle field, and
     // refused where it is typed or read when it is no usable number.
-    Winkel = 1u << 2,
+    Winkel = 1u << 1,
     // It has no operands: the menu runs it at once, and it stays the chosen
     // kind, its sentence in the bar, so that "Ausführen" runs it again.
-    Sofort = 1u << 3,
+    Sofort = 1u << 2,
+    // It is typed in numbers: its typed operation reads them from the numeric
+    // bar and checks the name as the constructions of points and planes do,
+    // in place of the name test of a definition.
+    Zahleingabe = 1u << 3,
+    // Typed, it takes no automatic number: its command keeps the empty name
+    // the delete field gives it.
+    OhneNummer = 1u << 4,
+  };
+
+  // The operations of both roads, which every row gives. Typed: whether it
+  // succeeded and its command is to be recorded as f then stands. Replayed:
+  // nothing is ever recorded. The rows whose roads are the same make both
+  // from a guard over the operand types and one operation (Befehlsarten.cpp).
+  struct Wege {
+    using Getippte = bool (*)(Befehlsteil& h, Felder& f, const Typen& t);
+    using Wiederholte = void (*)(Befehlsteil& h, const BefehlT& b, const Typen& t);
+    constexpr Wege(Getippte getippt, Wiederholte wiederholt) : Getippt(getippt), Wiederholt(wiederholt) {}
+    Getippte Getippt;
+    Wiederholte Wiederholt;
   };
 
   int Kennung;
@@ -125,21 +147,19 @@ struct Befehlsart {
   Lesart lesart;
   std::string_view vorn;          // the piece before the first field
   std::array<Satzteil, 3> teile;  // the fields in sentence order
-  unsigned merkmale = 0;
-  Sammlungsfall AufSammlung = Sammlungsfall::Keiner;
-  // The operation of both roads and its guard (none: always). r: the result
-  // record the kinds with Ergebnis fill and enter.
-  bool (*Waechter)(int t1, int t2, int t3) = nullptr;
-  void (*Operation)(Befehlsteil& h, const Operanden& o, FiguratT*& r, bool& ok) = nullptr;
-  // Typed, the operation runs also when the guard failed.
-  bool auchOhneWaechter = false;
-  // The operations of a kind whose roads differ: typed, whether it succeeded
-  // and is to be recorded; replayed, nothing is ever recorded.
-  bool (*Getippt)(Befehlsteil& h, Felder& f, const Typen& t) = nullptr;
-  void (*Wiederholt)(Befehlsteil& h, const BefehlT& b, const Typen& t) = nullptr;
+  unsigned merkmale;
+  Sammlungsfall AufSammlung;
+  Wege wege;
 
-  bool Hat(Merkmal m) const { return (merkmale & m) != 0; }
-  int Felderzahl() const;
+  constexpr bool Hat(Merkmal m) const { return (merkmale & m) != 0; }
+  // Typed, whether a name that is not allowed or already taken is refused
+  // before the operation runs: a definition's, unless typed in numbers.
+  constexpr bool PrueftNamen() const { return Hat(Definition) && !Hat(Zahleingabe); }
+  constexpr int Felderzahl() const {
+    int n = 0;
+    while (n < 3 && teile[n].feld != 0) ++n;
+    return n;
+  }
   // The sentence of a command of this kind, piece by piece: stueck gets the
   // name (of a definition), the fixed pieces and the fields feld[1] to
   // feld[3] in sentence order, and the closing blank.
@@ -153,8 +173,9 @@ struct Befehlsart {
     }
     stueck(std::string_view(" "));
   }
-  // The row of kind K, nothing for a kind outside the table.
-  static const Befehlsart* Zu(int K);
+  // The row of kind K, nothing for a kind outside the table. Inline: the
+  // text of a long list looks up one row for each of its lines.
+  static const Befehlsart* Zu(int K) { return K >= 0 && K <= 60 ? nachKennung[K] : nullptr; }
   // The rows whose sentences begin like satz: its head is the text up to its
   // first colon, or all of it but the closing blank when it has none. The
   // head of a definition's sentence is taken behind the name.
@@ -163,5 +184,9 @@ struct Befehlsart {
   // record points and planes, every other input kind its own kind.
   static const Befehlsart* ZurEingabe(int k);
   // Every row, in ascending kind.
-  static const std::array<Befehlsart, 35>& Alle();
+  static std::span<const Befehlsart> Alle();
+
+ private:
+  // The rows by kind, made with the table.
+  static const std::array<const Befehlsart*, 61> nachKennung;
 };

@@ -92,28 +92,11 @@ void Befehlsteil::Befehlslisteeinlesen(const std::string& text) {
       plattform::plattform().Beep();
       continue;
     }
-    const bool geloeschterBefehl = BLager != nullptr;
-    BefehlT* b;
-    ErschaffeB(b);
-    bool ok;
-    b->Zeile2Befehl(gelesen, ok);
-    if (!ok) {
-      // Unchanged by the failed reading: a deleted command goes back onto the
-      // undo stack it came from, the same command of the same generation; a
-      // record that holds none is kept aside.
-      if (geloeschterBefehl) {
-        --b->Generation;
-        b->Einlagern();
-      } else {
-        ungenutzterB_ = b;
-      }
-      continue;
-    }
-    b->Anhaengen();
+    liste_.Anhaengen(gelesen);
   }
 
   // The run ends with the name lists and the figure list box.
-  AktuellerBZeiger = BListe;
+  AktuellerBZeiger = liste_.Erster();
   BefehlslisteAbarbeiten();
   ZeigeBefehlsliste();
 }

@@ -2,41 +2,19 @@
 
 #include <array>
 #include <cstddef>
-#include <functional>
-#include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
+#include "commands/Befehlsliste.h"
 #include "graphics/Grafikteil.h"
 #include "platform/Steuerelement.h"
 
 class BefehlT;
 struct Befehlsart;
+struct Felder;
 struct Satzlesung;
 
-// The command-list text and the box that shows it. The box takes its rows
-// from the text when it shows them, so the text changes only together with
-// the rows it hands the box.
-class Befehlslistentext {
- public:
-  const std::string& Text() const { return zeilen_.Text(); }
-  // The text made anew, laenge bytes long, by schreibe, which appends it to
-  // the empty text; the box's rows are its lines.
-  void Setze(std::size_t laenge, const std::function<void(std::string&)>& schreibe, plattform::ListBox& box);
-  // One line more at the end, which schreibe appends, ending in CR.
-  void Haenge(const std::function<void(std::string&)>& schreibe, plattform::ListBox& box);
-  // The box's rows set again to the text's lines.
-  void ZeigeIn(plattform::ListBox& box);
-  // Line zeile goes, and the lines behind it are numbered one less.
-  void Entferne(std::size_t zeile, plattform::ListBox& box);
-  std::size_t Zeilen() const { return zeilen_.Zeilen(); }
-
- private:
-  plattform::Zeilentext zeilen_;
-};
-
-// The command list's part of the main window: the list, its pool, the
+// The command list's part of the main window: the list (Befehlsliste), the
 // kinds' key phrases and the actions typed or replayed.
 class Befehlsteil : public Grafikteil {
  public:
@@ -46,73 +24,61 @@ class Befehlsteil : public Grafikteil {
   ~Befehlsteil() override;
 
  private:
-  friend class BefehlT;
-  Befehlslistentext protokoll_;  // Protokoll and the rows of ProtokollBox, set by ZeigeBefehlsliste
-  // The list's last command, where known: found by showing the whole list and
-  // kept by appending. Null after any other change of the list.
-  BefehlT* bEnde_ = nullptr;
-  // Whether Protokoll shows the list up to protokollEnde_, its last line's
-  // command, with nothing changed before it; then one appended command adds
-  // one line, and with none appended the text is the list's.
-  bool protokollStimmt_ = false;
-  const BefehlT* protokollEnde_ = nullptr;
+  Befehlsliste liste_;
 
  public:
+  // The command list, which makes every change of it.
+  Befehlsliste& Befehle() { return liste_; }
+  const Befehlsliste& Befehle() const { return liste_; }
+
   // Properties.
-  BefehlT* BListe = nullptr;  // first command of the command list
-  const std::string& Protokoll = protokoll_.Text();  // the command-list text
-  BefehlT* AktuellerBZeiger = nullptr;  // execution cursor
+  const BefehlT* BListe() const { return liste_.Erster(); }  // first command of the command list
+  const std::string& Protokoll = liste_.Text();  // the command-list text
+  const BefehlT* AktuellerBZeiger = nullptr;  // execution cursor
   std::array<std::string, 61> BefehlsSchluessel;  // key phrase per command kind
-  BefehlT* BLager = nullptr;  // command pool and undo stack
+  const BefehlT* BLager() const { return liste_.Lager(); }  // command pool and undo stack
   // The kind the input bars are set up for: chosen by the user in the main
   // window's menu, and 0 again only at a fresh start.
   int AktuelleKennung = 0;
   std::string AktuelleSammlung;
 
-  // The command pool (BefehlT.cpp).
-  void ErschaffeB(BefehlT*& b);
-  // The number of records ever made.
+  // A record for a new command from the pool.
+  void ErschaffeB(BefehlT*& b) { b = &liste_.Neu(); }
+  // The number of records ever made (BefehlT.cpp).
   std::size_t Arenagroesse() const;
-
-  // Kinds, sentences and the numbered list (Befehlsarten.cpp).
   // The sentence of a command with these fields, ending in one blank.
   static std::string BText(int Kennung, const std::string& NeuG, const std::string& AltG1, const std::string& AltG2,
-                           const std::string& AltG3);
-  void ErzeugeBefehlsSchluessel();
-  // Protokoll rebuilt from the command list and shown in ProtokollBox.
-  void ZeigeBefehlsliste();
-  // The same, with the row of the last command in view: one just recorded or restored.
-  void ZeigeLetztenBefehl();
-  // Called on every change of the command list but appending at its end,
-  // a command changed in place included.
-  void BefehllisteGeaendert();
-  // Whether Protokoll is the text of the list as it stands.
-  bool ProtokollZeigtListe() const { return protokollStimmt_ && protokollEnde_ == bEnde_; }
-
-  // The command list (BefehlT.cpp).
+                           const std::string& AltG3) {
+    return Befehlsliste::Satz(Kennung, NeuG, AltG1, AltG2, AltG3);
+  }
+  // Protokoll made the list's and shown in ProtokollBox.
+  void ZeigeBefehlsliste() { liste_.Zeige(); }
   // The first command in list order whose NeuG is name; b is set only when found.
-  void HoleBefehl(const std::string& name, BefehlT*& b, bool& found) const;
-  // Whether the record is one of the command list's: not in the pool, not on the undo stack.
-  bool IstInBefehlsliste(const BefehlT& b) const;
+  void HoleBefehl(const std::string& name, const BefehlT*& b, bool& found) const {
+    const BefehlT* c = liste_.Finde(name);
+    found = c != nullptr;
+    if (found) b = c;
+  }
 
   // Reading a sentence (Satzlesen.cpp).
+  void ErzeugeBefehlsSchluessel();
   static void Zeile2Vektor(std::string_view text, VektorT& v, bool& ok);
   static void Gleichung2GleichungsFeld(std::string_view text, std::array<double, 5>& G, bool& ok);
   // The kind of a command-list line by its key phrases, 0 when no kind's phrase occurs.
   int Satzart(std::string_view zeile) const;
   // The line read as its kind: the reading by which the kind was found.
   Satzlesung LiesZeile(std::string_view zeile) const;
-  // Records a command at the end of the list and shows the lists anew.
-  void Aufzeichnen(int K, const std::string& NeuG, const std::string& AltG1, const std::string& AltG2,
-                   const std::string& AltG3);
 
-  // Applying one action (Aktion.cpp): names the figure NeuG defines, tests
-  // the operand types for the kind K, calls the operation and records the
-  // command when it succeeded.
-  // The same without recording: whether it succeeded. The fields are those
-  // to be recorded (the collection and the hint set theirs).
-  bool Anwenden(std::string& NeuG, std::string& AltG1, std::string& AltG2, std::string& AltG3, int K);
+  // Applying one typed action (Aktion.cpp), the one road by which a command
+  // is recorded: Anwenden, then Aufzeichnen when it succeeded.
   void FiguratAktionSingle(std::string NeuG, std::string AltG1, std::string AltG2, std::string AltG3, int K);
+  // The kind K applied to the fields f as typed: to a collection as the kind
+  // says, else the figure NeuG named, the name tested, and the kind's typed
+  // operation called. Whether it succeeded; f is then what is to be recorded.
+  bool Anwenden(Felder& f, int K);
+  // Records the command of kind K with the fields f at the end of the list
+  // and shows the lists anew.
+  void Aufzeichnen(int K, const Felder& f);
   // The point connections of the graphics window, through the command list:
   // connecting records the command and executes the list, which makes the
   // connection as every later run will; separating records it and applies it at once.
@@ -131,9 +97,11 @@ class Befehlsteil : public Grafikteil {
   // "Ausführen" (TuEs.cpp).
   void TuEs();
 
-  // Points and planes from numbers (Zahleingabe.cpp).
-  void DefinierePunkt();
-  void DefiniereEbene();
+  // Points and planes from numbers (Zahleingabe.cpp): the typed operations
+  // of their kinds, which read the numeric bar and give f the numbers and
+  // their text to be recorded.
+  bool DefinierePunkt(Felder& f);
+  bool DefiniereEbene(Felder& f);
   // The equation text of a plane command: a "x + " b "y + " c "z = " d, in plain numbers.
   static std::string Gleichungstext(double a, double b, double c, double d);
 
@@ -143,7 +111,7 @@ class Befehlsteil : public Grafikteil {
   // Every command from the cursor AktuellerBZeiger to the end of the list.
   void BefehlslisteAbarbeiten();
   // One command, by the operations of its kind; nothing recorded.
-  void BefehlAusfuehren(BefehlT& b);
+  void BefehlAusfuehren(const BefehlT& b);
 
   // Restart and clearing everything (Neustart.cpp).
   void Neustart();
@@ -187,28 +155,14 @@ class Befehlsteil : public Grafikteil {
   virtual plattform::EditFeld& HinweisF() const = 0;
 
  private:
-  BefehlT* NeuerBefehl();
-  // The command weg at line zeile (from 0), behind davor or at the front,
-  // goes onto the undo stack, and the list is shown: a text that showed the
-  // list before loses the line, the rest renumbered, instead of being made anew.
-  void NimmAusListe(BefehlT* davor, BefehlT& weg, std::size_t zeile);
-  // A command record that was made for a file line that could not be read:
-  // it holds no command, so it must not become an undo entry on BLager.
-  // ErschaffeB hands it out when BLager is empty.
-  BefehlT* ungenutzterB_ = nullptr;
   // The folder of the file last loaded or saved: the file dialogs open there.
   std::string dateiordner_;
-  // Every command record ever made, in blocks: the records of a loaded list
-  // lie one after the other in memory, as the walks along the list go.
-  std::vector<std::unique_ptr<BefehlT[]>> befehlBloecke_;
-  std::size_t befehlAnzahl_ = 0;
-
   // A name with "|" is that of a result of an action on a collection.
   static bool Elementname(const std::string& name);
+  // Anwenden on single figures, as on each member of a collection.
+  bool AufEinzelne(Felder& f, int K);
   // The action K applied to every member of a collection, each result named
   // NeuG|member; the result names, joined by commas.
   std::string AufMitglieder(const std::string& NeuG, const std::string& mitglieder, const std::string& AltG2,
                             const std::string& AltG3, int K);
-  // The typed name, commas and blanks removed, or an automatic one.
-  std::string EingegebenerName();
 };

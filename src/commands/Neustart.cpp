@@ -1,6 +1,5 @@
 // The fresh start: no commands, the origin alone, empty texts, the view reset.
 
-#include "commands/BefehlT.h"
 #include "commands/Befehlsteil.h"
 #include "core/FiguratT.h"
 #include "core/VektorT.h"
@@ -8,9 +7,8 @@
 #include "platform/Steuerelement.h"
 
 void Befehlsteil::Neustart() {
-  BefehllisteGeaendert();
-  BListe = nullptr;
-  AktuellerBZeiger = BListe;
+  liste_.Verwerfen();
+  AktuellerBZeiger = nullptr;
   ErzeugeUrsprung();
   InfoFenster.clear();
   ProtokollAn = true;  // the caption of the mode stays as it is
@@ -33,13 +31,7 @@ void Befehlsteil::Neustart() {
 }
 
 void Befehlsteil::AllesLoeschen() {
-  // The whole list on top of the undo stack, its first command on top.
-  if (BListe) {
-    BefehlT* letzter = BListe;
-    while (letzter->Zeiger) letzter = letzter->Zeiger;
-    letzter->Zeiger = BLager;
-    BLager = BListe;
-  }
+  liste_.Leeren();
   AlleFiguratLoeschen();
   Neustart();
 }

@@ -25,9 +25,8 @@ std::string Befehlsteil::AufMitglieder(const std::string& NeuG, const std::strin
     std::string ergebnis = NeuG + "|" + m;
     liste += "," + ergebnis;
     // As typed, but never recorded: the command of the whole collection is.
-    std::string a2 = AltG2;
-    std::string a3 = AltG3;
-    Anwenden(ergebnis, m, a2, a3, K);
+    Felder f(std::move(ergebnis), std::move(m), AltG2, AltG3);
+    AufEinzelne(f, K);
   }
   return liste.substr(1);
 }
@@ -64,8 +63,9 @@ void Befehlsteil::AufSammlung(const Befehlsart& art, const std::string& NeuG, co
 }
 
 void Befehlsteil::FiguratAktion() {
-  const int K = AktuelleKennung;
-  const Befehlsart* art = Befehlsart::Zu(K);
+  // The numeric bars record points and planes, every other input kind its own kind.
+  const Befehlsart* art = Befehlsart::ZurEingabe(AktuelleKennung);
+  const int K = art ? art->Kennung : AktuelleKennung;
   const bool winkel = art && art->Hat(Befehlsart::Winkel);
   const std::string name = Kommafrei(GnameF().Text());
   const std::string first = G1ListB().Text();
@@ -74,7 +74,7 @@ void Befehlsteil::FiguratAktion() {
 
   // With no kind chosen yet the name is checked as for a definition. A typed
   // name with "|" would pass for the result of an action on a collection.
-  if ((!art || art->Hat(Befehlsart::Definition)) && (NameAbgelehnt(name) || Elementname(name))) {
+  if ((!art || art->PrueftNamen()) && (NameAbgelehnt(name) || Elementname(name))) {
     plattform::plattform().MsgBox("Der Figuratname " + name +
                                   " ist nicht erlaubt oder bereits für ein anderes Figurat vergeben");
     return;
@@ -83,11 +83,5 @@ void Befehlsteil::FiguratAktion() {
     plattform::plattform().MsgBox(ZuGrosseZahl);
     return;
   }
-  // The collection and the hint take nothing from the operand lists, whatever the hidden first list still shows.
-  if (!art || art->AufSammlung == Sammlungsfall::Keiner || FiguratTypNr(first) != TypSammlung) {
-    FiguratAktionSingle(name, first, second, third, K);
-    return;
-  }
-  AufSammlung(*art, name, first, second, third);
-  Aufzeichnen(K, name, first, second, third);
+  FiguratAktionSingle(name, first, second, third, K);
 }

@@ -165,6 +165,14 @@ void Befehlsteil::Gleichung2GleichungsFeld(std::string_view text, std::array<dou
   ok = Endlich({G[1], G[2], G[3], G[4]});
 }
 
+void Befehlsteil::ErzeugeBefehlsSchluessel() {
+  // Index 0 stays empty: it is no kind, and the empty text would occur in every line.
+  for (int i = 1; i <= 60; ++i) {
+    const Befehlsart* art = Befehlsart::Zu(i);
+    BefehlsSchluessel[i] = art ? art->Schluessel : "nicht verwendet";
+  }
+}
+
 int Befehlsteil::Satzart(std::string_view zeile) const { return LiesZeile(zeile).Kennung; }
 
 Satzlesung Befehlsteil::LiesZeile(std::string_view zeile) const {

@@ -15,7 +15,7 @@ void Befehlsteil::AnweisungslisteAusfuehren() {
   AlleFiguratLoeschen();
   bool ok;
   ErzeugePunkt("O", 0, 0, 0, ok);
-  AktuellerBZeiger = BListe;
+  AktuellerBZeiger = liste_.Erster();
   // After the origin, so that its description does not stay; the field keeps
   // what it shows until the next output refreshes it.
   InfoFenster.clear();
@@ -28,10 +28,10 @@ void Befehlsteil::AnweisungslisteAusfuehren() {
 
 void Befehlsteil::BefehlslisteAbarbeiten() {
   Aufschub::Lauf lauf(Befehlslauf);
-  for (BefehlT* c = AktuellerBZeiger; c; c = c->Zeiger) {
+  for (const BefehlT* c = AktuellerBZeiger; c; c = c->Zeiger()) {
     AktuellerBZeiger = c;
     // The names of the next command are looked up while this one runs.
-    if (const BefehlT* n = c->Zeiger)
+    if (const BefehlT* n = c->Zeiger())
       for (const std::string* name : {&n->NeuG, &n->AltG1, &n->AltG2, &n->AltG3})
         if (!name->empty()) FiguratVorausholen(*name);
     BefehlAusfuehren(*c);
@@ -42,24 +42,13 @@ void Befehlsteil::BefehlslisteAbarbeiten() {
   GrafikFenster::Instanz().Aktualisieren();
 }
 
-void Befehlsteil::BefehlAusfuehren(BefehlT& b) {
+void Befehlsteil::BefehlAusfuehren(const BefehlT& b) {
   const Typen t{FiguratTypNr(b.AltG1), FiguratTypNr(b.AltG2), FiguratTypNr(b.AltG3)};
   if (const Befehlsart* art = Befehlsart::Zu(b.Kennung)) {
-    if (t.t1 == TypSammlung && art->AufSammlung != Sammlungsfall::Keiner) {
+    if (t.t1 == TypSammlung && art->AufSammlung != Sammlungsfall::Keiner)
       AufSammlung(*art, b.NeuG, b.AltG1, b.AltG2, b.AltG3);
-    } else if (art->Wiederholt) {
-      art->Wiederholt(*this, b, t);
-    } else if (art->Operation && (!art->Waechter || art->Waechter(t.t1, t.t2, t.t3))) {
-      // A command whose operands are missing or unsuitable is passed over silently.
-      FiguratT* r = nullptr;
-      if (art->Hat(Befehlsart::Ergebnis)) {
-        ErschaffeG(r);
-        r->name = b.NeuG;
-      }
-      bool ok = true;
-      art->Operation(*this, {b.NeuG, b.AltG1, b.AltG2, b.AltG3}, r, ok);
-      if (r && !ok) r->Einlagern();
-    }
+    else
+      art->wege.Wiederholt(*this, b, t);
   }
   destruktiv = false;
 }

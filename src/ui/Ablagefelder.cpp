@@ -46,10 +46,8 @@ void HauptF::LoeschF_MouseExit() {
     plattform::plattform().MsgBox("Der Ursprung O - er lebet ewiglich...");
     return;
   }
-  if (FiguratTypNr(name) == TypKein) return;
   // The figure goes at once; the recorded command deletes it at every later run.
-  LoescheFigurat(name);
-  Aufzeichnen(KennungLoesche, "", name, "", "");
+  FiguratAktionSingle("", name, "", "", KennungLoesche);
 }
 
 bool HauptF::LoeschF_KeyDown(const std::string&) {

@@ -13,9 +13,9 @@ plattform::Fensterlayout Aenderungsdialog::Dialoglayout(std::string titel, int b
   return {.titel = std::move(titel), .breite = breite, .hoehe = hoehe, .menueleisteSichtbar = false, .sichtbar = false};
 }
 
-void Aenderungsdialog::Warte(BefehlT& befehl) {
+void Aenderungsdialog::Warte(const BefehlT& befehl) {
   AktuellerBefehl = &befehl;
-  generation_ = befehl.Generation;
+  generation_ = befehl.Generation();
 }
 
 void Aenderungsdialog::Zeige() {
@@ -26,8 +26,8 @@ void Aenderungsdialog::Zeige() {
 }
 
 bool Aenderungsdialog::BefehlGilt() const {
-  return AktuellerBefehl && AktuellerBefehl->Generation == generation_ &&
-         HauptF::Instanz().IstInBefehlsliste(*AktuellerBefehl);
+  return AktuellerBefehl && AktuellerBefehl->Generation() == generation_ &&
+         HauptF::Instanz().Befehle().Enthaelt(*AktuellerBefehl);
 }
 
 void Aenderungsdialog::AbbrechB_Action() {

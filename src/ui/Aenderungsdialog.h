@@ -12,7 +12,7 @@ class BefehlT;
 // window executes nothing.
 class Aenderungsdialog : public plattform::Fenster {
  public:
-  BefehlT* AktuellerBefehl = nullptr;  // the command being edited, the command list's
+  const BefehlT* AktuellerBefehl = nullptr;  // the command being edited, the command list's
   bool Warten = false;                 // shown and waiting for OK or Cancel
 
   virtual void AktualisierenB_Action() = 0;
@@ -25,7 +25,7 @@ class Aenderungsdialog : public plattform::Fenster {
   // Hidden at creation, no close, minimise or maximise box, no menu bar.
   static plattform::Fensterlayout Dialoglayout(std::string titel, int breite, int hoehe);
   // Waiting on the command.
-  void Warte(BefehlT& befehl);
+  void Warte(const BefehlT& befehl);
   // Shown, the first field taking what is typed next in place of its number.
   void Zeige();
   // Whether the command is still in the list: it may have left it, and its

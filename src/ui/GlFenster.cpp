@@ -17,7 +17,7 @@ const std::vector<plattform::Steuerelementzeile>& GlFenster::Steuerelementtabell
   return tabelle;
 }
 
-void GlFenster::Oeffne(BefehlT& befehl, const std::string& name, const FiguratT& ebene) {
+void GlFenster::Oeffne(const BefehlT& befehl, const std::string& name, const FiguratT& ebene) {
   Warte(befehl);
   GlText().SetzeText("Koordinatengleichung der Ebene " + name);
   // The normal as stored and the right side d of n·x = d, with all the digits.
@@ -39,14 +39,14 @@ void GlFenster::GEintragen(bool& ok) {
   const bool endlich = HauptF::Endlich({a, b, c, d});
   ok = endlich && !HauptF::IstNull(a * a + b * b + c * c);
   if (ok && AktuellerBefehl) {
-    BefehlT& e = *AktuellerBefehl;
-    e.Gleichung[1] = a;
-    e.Gleichung[2] = b;
-    e.Gleichung[3] = c;
-    e.Gleichung[4] = d;
-    e.AltG1 = HauptF::Gleichungstext(a, b, c, d);
-    e.Kennung = KennungEbene;
-    HauptF::Instanz().BefehllisteGeaendert();
+    HauptF::Instanz().Befehle().Aendere(*AktuellerBefehl, [&](BefehlT& e) {
+      e.Gleichung[1] = a;
+      e.Gleichung[2] = b;
+      e.Gleichung[3] = c;
+      e.Gleichung[4] = d;
+      e.AltG1 = HauptF::Gleichungstext(a, b, c, d);
+      e.Kennung = KennungEbene;
+    });
   }
   if (!ok)
     HauptF::Instanz().HinweisF().SetzeText(

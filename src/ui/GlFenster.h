@@ -33,7 +33,7 @@ class GlFenster : public Aenderungsdialog {
 
   // Shown, waiting, on the command that defines the figure of that name,
   // with the plane's normal and right side in the fields.
-  void Oeffne(BefehlT& befehl, const std::string& name, const FiguratT& ebene);
+  void Oeffne(const BefehlT& befehl, const std::string& name, const FiguratT& ebene);
   void AktualisierenB_Action() override;
   // Writes the four fields into the command as its equation; ok := they are
   // numbers that can be used and the coefficients of x, y and z describe a

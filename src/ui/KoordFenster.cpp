@@ -17,7 +17,7 @@ const std::vector<plattform::Steuerelementzeile>& KoordFenster::Steuerelementtab
   return tabelle;
 }
 
-void KoordFenster::Oeffne(BefehlT& befehl, const std::string& name, const FiguratT& punkt) {
+void KoordFenster::Oeffne(const BefehlT& befehl, const std::string& name, const FiguratT& punkt) {
   Warte(befehl);
   KoordText().SetzeText("Koordinaten des Punktes " + name);
   // All the digits, not the chosen decimals.
@@ -35,15 +35,15 @@ void KoordFenster::KEintragen(bool& ok) {
   const std::string& z = zF().Text();
   ok = HauptF::Endlich({HauptF::myval(x), HauptF::myval(y), HauptF::myval(z)});
   if (ok && AktuellerBefehl) {
-    BefehlT& b = *AktuellerBefehl;
-    if (!b.Vektor) h.ErschaffeV(b.Vektor);
-    b.Vektor->kp[1] = HauptF::myval(x);
-    b.Vektor->kp[2] = HauptF::myval(y);
-    b.Vektor->kp[3] = HauptF::myval(z);
-    // The texts as typed, not the numbers read from them.
-    b.AltG1 = "(" + x + " | " + y + " | " + z + ")";
-    b.Kennung = KennungPunkt;
-    h.BefehllisteGeaendert();
+    h.Befehle().Aendere(*AktuellerBefehl, [&](BefehlT& b) {
+      if (!b.Vektor) h.ErschaffeV(b.Vektor);
+      b.Vektor->kp[1] = HauptF::myval(x);
+      b.Vektor->kp[2] = HauptF::myval(y);
+      b.Vektor->kp[3] = HauptF::myval(z);
+      // The texts as typed, not the numbers read from them.
+      b.AltG1 = "(" + x + " | " + y + " | " + z + ")";
+      b.Kennung = KennungPunkt;
+    });
   }
   if (!ok) h.HinweisF().SetzeText(std::string(HauptF::ZuGrosseZahl) + ".");
   xF().SetFocus();

@@ -29,7 +29,7 @@ class KoordFenster : public Aenderungsdialog {
 
   // Shown, waiting, on the command that defines the figure of that name,
   // with the point's coordinates in the fields.
-  void Oeffne(BefehlT& befehl, const std::string& name, const FiguratT& punkt);
+  void Oeffne(const BefehlT& befehl, const std::string& name, const FiguratT& punkt);
   void AktualisierenB_Action() override;
   // Writes the three fields into the command: its coordinates and their
   // text; ok := they are numbers that can be used, otherwise the main

@@ -19,7 +19,7 @@ void HauptF::FiguratLB_DoubleClick() {
     ZeigeFigurat(name);
   } else if (const int t = FiguratTypNr(name); t == TypPunkt || t == TypEbene) {
     // The first command of the name; the origin and the members' results have none.
-    BefehlT* befehl = nullptr;
+    const BefehlT* befehl = nullptr;
     bool hatBefehl;
     HoleBefehl(name, befehl, hatBefehl);
     FiguratT* g;
@@ -48,17 +48,8 @@ void HauptF::ProtokollBox_DoubleClick() {
   if (zu == std::string::npos || zu < auf + 2) return;
   const int K = plattform::ZuGanzzahl(plattform::Val(zeile.substr(auf + 1, zu - auf - 1)));
   if (K < 1) return;
-  int n = 0;
-  for (const BefehlT* c = BListe; c; c = c->Zeiger) ++n;
   // The last command moves to just after command K.
-  const bool verschoben = K <= n - 2;
-  if (verschoben) {
-    BefehlT* vorletzter = BListe;
-    while (vorletzter->Zeiger->Zeiger) vorletzter = vorletzter->Zeiger;
-    BefehlT* letzter = vorletzter->Zeiger;
-    vorletzter->Zeiger = nullptr;
-    letzter->Einfuegen(K);
-  }
+  const bool verschoben = Befehle().VerschiebeLetzten(K);
   AnweisungslisteAusfuehren();
   // Its row, the K+1st, in view.
   if (verschoben) ProtokollBox().ZeigeZeile(K);

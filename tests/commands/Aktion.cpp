@@ -27,7 +27,7 @@ class Aktion : public BefehlTest {
 TEST_F(Aktion, ADrawingCommandUsesUpAnAutomaticNumber) {
   h().FiguratAktionSingle("", "", "", "", KennungZeichneAllePunkte);
   ASSERT_EQ(Anzahl(), 1);
-  EXPECT_EQ(h().BListe->NeuG, "G_1");
+  EXPECT_EQ(h().BListe()->NeuG, "G_1");
   EXPECT_EQ(h().Protokoll, "<1>    Zeichne alle Punkte \r");
   EXPECT_EQ(h().AktuelleKennung, 0) << "only the menu chooses the kind";
   Zahlpunkt("", "1", "2", "3");
@@ -95,7 +95,7 @@ TEST_F(Aktion, Hints) {
   Hinweis("zwei\rZeilen");
   ASSERT_EQ(Anzahl(), 1);
   EXPECT_EQ(h().Protokoll, "<1>    Hinweis: zwei Zeilen \r");
-  EXPECT_EQ(h().BListe->NeuG, "");
+  EXPECT_EQ(h().BListe()->NeuG, "");
   EXPECT_EQ(Feld("HinweisF").Text(), "");
   EXPECT_TRUE(Feld("HinweisF").ReadOnly());
   EXPECT_EQ(Info().find("Hinweis"), std::string::npos) << "written only when the list is executed";
@@ -185,8 +185,8 @@ TEST_F(Aktion, NumericPlanes) {
   EXPECT_EQ(Meldungen(), V{"Die Koeffizienten von x, y, z dürfen nicht alle den Wert null haben"});
   ASSERT_EQ(Anzahl(), 1);
   // Plain numbers, neither rounded nor set to 0.
-  EXPECT_EQ(h().BListe->AltG1, "1x + -2y + 0.3333333333333333z = 0.5");
-  EXPECT_EQ(h().BListe->Gleichung, (std::array<double, 5>{h().BListe->Gleichung[0], 1, -2, 1.0 / 3, 0.5}));
+  EXPECT_EQ(h().BListe()->AltG1, "1x + -2y + 0.3333333333333333z = 0.5");
+  EXPECT_EQ(h().BListe()->Gleichung, (std::array<double, 5>{h().BListe()->Gleichung[0], 1, -2, 1.0 / 3, 0.5}));
   EXPECT_EQ(HauptF::Gleichungstext(1e-9, 0, -0.25, 1e6), "0.000000001x + 0y + -0.25z = 1000000");
   EXPECT_EQ(Letzte(), "");
 }

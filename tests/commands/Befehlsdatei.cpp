@@ -200,7 +200,7 @@ TEST_F(Befehlsdatei, HugeNumbersAreSavedAndLoadedAtTheirValues) {
 }
 
 TEST_F(Befehlsdatei, AnUnreadableLineLeavesNothingToRestore) {
-  ASSERT_EQ(h().BLager, nullptr);
+  ASSERT_EQ(h().BLager(), nullptr);
   Laden("<1>    Zeichne alles \r<2>    g wird definiert als Gerade durch die Punkte: A und: \r");
   EXPECT_EQ(Beeps(), 1);
   h().Restore();

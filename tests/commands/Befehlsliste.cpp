@@ -29,13 +29,13 @@ class Befehlsliste : public BefehlTest {
 };
 
 TEST_F(Befehlsliste, AppendingAndInserting) {
-  EXPECT_EQ(h().BListe, nullptr);
+  EXPECT_EQ(h().BListe(), nullptr);
   BefehlT& a = Befehl(KennungPunkt, "A");
-  EXPECT_EQ(h().BListe, &a);
-  EXPECT_EQ(a.Zeiger, nullptr);
+  EXPECT_EQ(h().BListe(), &a);
+  EXPECT_EQ(a.Zeiger(), nullptr);
   BefehlT& b = Befehl(KennungPunkt, "B");
-  EXPECT_EQ(a.Zeiger, &b);
-  EXPECT_EQ(b.Zeiger, nullptr);
+  EXPECT_EQ(a.Zeiger(), &b);
+  EXPECT_EQ(b.Zeiger(), nullptr);
   Befehl(KennungPunkt, "C");
 
   // After the n-th; n of 1 or less puts it after the first.
@@ -45,7 +45,7 @@ TEST_F(Befehlsliste, AppendingAndInserting) {
   EXPECT_EQ(Namen(), (V{"A", "Y", "X", "B", "C"}));
   Frei("Z").Einfuegen(5);
   EXPECT_EQ(Namen(), (V{"A", "Y", "X", "B", "C", "Z"}));
-  EXPECT_EQ(Befehle().back()->Zeiger, nullptr);
+  EXPECT_EQ(Befehle().back()->Zeiger(), nullptr);
   // Appended behind the one inserted last, which is no longer C.
   Befehl(KennungPunkt, "W");
   EXPECT_EQ(Namen(), (V{"A", "Y", "X", "B", "C", "Z", "W"}));
@@ -60,8 +60,8 @@ TEST_F(Befehlsliste, PoolKeepsEveryFieldAndHandsOutTheNewestFirst) {
   b.Gleichung = {0, 1, 2, 3, 4};
   b.Vektor->Vektor(7, 8, 9);
   b.Einlagern();
-  EXPECT_EQ(h().BLager, &b);
-  EXPECT_EQ(b.Zeiger, nullptr);
+  EXPECT_EQ(h().BLager(), &b);
+  EXPECT_EQ(b.Zeiger(), nullptr);
   BefehlT& c = Frei("Q");
   EXPECT_EQ(&c, &b);  // taken back
   EXPECT_EQ(c.AltG1, "1x + 2y + 3z = 4");
@@ -70,12 +70,12 @@ TEST_F(Befehlsliste, PoolKeepsEveryFieldAndHandsOutTheNewestFirst) {
   BefehlT& d = Frei("R");
   c.Einlagern();
   d.Einlagern();
-  EXPECT_EQ(d.Zeiger, &c);
-  EXPECT_EQ(Lager(), (std::vector<BefehlT*>{&d, &c}));
+  EXPECT_EQ(d.Zeiger(), &c);
+  EXPECT_EQ(Lager(), (std::vector<const BefehlT*>{&d, &c}));
 }
 
 TEST_F(Befehlsliste, HoleBefehlFindsTheFirstCommandOfTheName) {
-  BefehlT* b = nullptr;
+  const BefehlT* b = nullptr;
   bool found = true;
   h().HoleBefehl("P", b, found);
   EXPECT_FALSE(found);
@@ -89,7 +89,7 @@ TEST_F(Befehlsliste, HoleBefehlFindsTheFirstCommandOfTheName) {
   h().HoleBefehl("S", b, found);
   EXPECT_EQ(b->Kennung, KennungSchnitt);
 
-  BefehlT* vorher = b;
+  const BefehlT* vorher = b;
   h().HoleBefehl("p", b, found);  // names tell case apart
   EXPECT_FALSE(found);
   EXPECT_EQ(b, vorher);
@@ -97,11 +97,11 @@ TEST_F(Befehlsliste, HoleBefehlFindsTheFirstCommandOfTheName) {
 
 TEST_F(Befehlsliste, DeletingARowPushesItsCommandAndRenumbers) {
   for (const char* n : {"A", "B", "C", "D", "E"}) Befehl(KennungPunkt, n);
-  BefehlT* dritter = Befehle()[2];
+  const BefehlT* dritter = Befehle()[2];
   h().ZeigeBefehlsliste();
   h().LoescheBefehl(h().Element<ListBox>("ProtokollBox").Zeile(2));
   EXPECT_EQ(Namen(), (V{"A", "B", "D", "E"}));
-  EXPECT_EQ(h().BLager, dritter);
+  EXPECT_EQ(h().BLager(), dritter);
   EXPECT_EQ(h().Element<ListBox>("ProtokollBox").Zeile(2).substr(0, 8), "<3>    D");
 
   h().LoescheBefehl("<1>");
@@ -109,9 +109,10 @@ TEST_F(Befehlsliste, DeletingARowPushesItsCommandAndRenumbers) {
   EXPECT_EQ(Lager()[1], dritter);
 }
 
-TEST_F(Befehlsliste, DeletingKeepsTheTextAsARebuildMakesIt) {
+TEST_F(Befehlsliste, EveryChangeKeepsTheTextAsARebuildMakesIt) {
   // Rows whose numbers lose a digit, at the front, the middle and the end; a
-  // list appended to without being shown is written anew.
+  // list appended to without being shown, one moved and one edited in place
+  // are written anew at the next display.
   auto neuaufgebaut = [] {
     std::string text;
     int n = 0;
@@ -130,6 +131,18 @@ TEST_F(Befehlsliste, DeletingKeepsTheTextAsARebuildMakesIt) {
       {"appended unshown", [] { Befehl(KennungPunkt, "Q"); }},
       {"<50> after that", [] { h().LoescheBefehl("<50>"); }},
       {"<116>", [] { h().LoescheBefehl("<116>"); }},
+      {"moved behind <3>",
+       [] {
+         EXPECT_TRUE(h().Befehle().VerschiebeLetzten(3));
+         h().ZeigeBefehlsliste();
+       }},
+      {"<5> after that", [] { h().LoescheBefehl("<5>"); }},
+      {"edited in place",
+       [] {
+         h().Befehle().Aendere(*Befehle()[1], [](BefehlT& b) { b.AltG1 = "(9|9|9)"; });
+         h().ZeigeBefehlsliste();
+       }},
+      {"the last after that", [] { h().LoescheLetztenBefehl(); }},
   };
   for (const auto& [name, schritt] : schritte) {
     schritt();
@@ -140,7 +153,8 @@ TEST_F(Befehlsliste, DeletingKeepsTheTextAsARebuildMakesIt) {
       zeilen.push_back(h().Protokoll.substr(a, e - a));
     EXPECT_EQ(h().Element<ListBox>("ProtokollBox").Zeilen(), zeilen) << name;
   }
-  EXPECT_EQ(Befehle().size(), 115u);
+  EXPECT_EQ(Befehle().size(), 113u);
+  EXPECT_EQ(Satz(*Befehle()[1]), "P3 ist der Punkt mit dem Koordinatentripel: (9|9|9) ");
 }
 
 TEST_F(Befehlsliste, RowsThatDeleteNothing) {
@@ -148,7 +162,7 @@ TEST_F(Befehlsliste, RowsThatDeleteNothing) {
   for (const char* zeile : {"", "<>", "<0>", "<4>", "<-1>", "< 2>", "<2", "2>", "x<2>", "<2x>", "<99999999999999999999>"})
     h().LoescheBefehl(zeile);
   EXPECT_EQ(Namen(), (V{"A", "B", "C"}));
-  EXPECT_EQ(h().BLager, nullptr);
+  EXPECT_EQ(h().BLager(), nullptr);
   EXPECT_TRUE(HauptF::IstBefehlszeile("<12>    Zeichne alles "));
   EXPECT_FALSE(HauptF::IstBefehlszeile("a<2>"));
 }
@@ -156,7 +170,7 @@ TEST_F(Befehlsliste, RowsThatDeleteNothing) {
 TEST_F(Befehlsliste, DeletingTheLastAndRestoringInOrder) {
   h().LoescheLetztenBefehl();  // empty list: nothing at all
   h().Restore();               // empty pool: nothing
-  EXPECT_EQ(h().BListe, nullptr);
+  EXPECT_EQ(h().BListe(), nullptr);
 
   DreiBefehle();
   h().Element<EditFeld>("LastInfoF").SetzeText("C ist der Punkt");
@@ -173,7 +187,7 @@ TEST_F(Befehlsliste, DeletingTheLastAndRestoringInOrder) {
   h().LoescheLetztenBefehl();
   h().LoescheLetztenBefehl();
   h().LoescheLetztenBefehl();
-  EXPECT_EQ(h().BListe, nullptr);
+  EXPECT_EQ(h().BListe(), nullptr);
   EXPECT_EQ(h().Protokoll, "");
 }
 
@@ -205,7 +219,7 @@ TEST_F(Befehlsliste, TheBoxShowsTheLinesOfTheTextAfterEveryChange) {
       {"erste geloescht", [] { h().LoescheBefehl("<1>"); }},
       {"wiederhergestellt", [] { h().Restore(); }},
       {"letzte geloescht", [] { h().LoescheLetztenBefehl(); }},
-      {"aufgezeichnet", [] { h().Aufzeichnen(KennungZeige, "", "A", "", ""); }},
+      {"aufgezeichnet", [] { h().Aufzeichnen(KennungZeige, Felder("", "A", "", "")); }},
       {"alles geloescht", [] { h().AllesLoeschen(); }},
   };
   for (const auto& [name, schritt] : schritte) {

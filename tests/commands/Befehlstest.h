@@ -31,20 +31,20 @@ class BefehlTest : public FiguratTest {
     return *b;
   }
   // The commands of the list, first to last.
-  static std::vector<BefehlT*> Befehle() {
-    std::vector<BefehlT*> v;
-    for (BefehlT* c = h().BListe; c; c = c->Zeiger) v.push_back(c);
+  static std::vector<const BefehlT*> Befehle() {
+    std::vector<const BefehlT*> v;
+    for (const BefehlT* c = h().BListe(); c; c = c->Zeiger()) v.push_back(c);
     return v;
   }
-  static std::vector<BefehlT*> Lager() {
-    std::vector<BefehlT*> v;
-    for (BefehlT* c = h().BLager; c; c = c->Zeiger) v.push_back(c);
+  static std::vector<const BefehlT*> Lager() {
+    std::vector<const BefehlT*> v;
+    for (const BefehlT* c = h().BLager(); c; c = c->Zeiger()) v.push_back(c);
     return v;
   }
   // The NeuG of every command, first to last.
   static std::vector<std::string> Namen() {
     std::vector<std::string> v;
-    for (BefehlT* c : Befehle()) v.push_back(c->NeuG);
+    for (const BefehlT* c : Befehle()) v.push_back(c->NeuG);
     return v;
   }
   static std::string Satz(const BefehlT& b) { return HauptF::BText(b.Kennung, b.NeuG, b.AltG1, b.AltG2, b.AltG3); }

@@ -19,9 +19,9 @@ class Neustart : public BefehlTest {
 };
 
 TEST_F(Neustart, TheStartingState) {
-  EXPECT_EQ(h().BListe, nullptr);
+  EXPECT_EQ(h().BListe(), nullptr);
   EXPECT_EQ(h().AktuellerBZeiger, nullptr);
-  EXPECT_EQ(h().BLager, nullptr);
+  EXPECT_EQ(h().BLager(), nullptr);
   EXPECT_EQ(h().Protokoll, "");
   EXPECT_EQ(Info(), "");
   EXPECT_TRUE(h().ProtokollAn);
@@ -52,7 +52,7 @@ TEST_F(Neustart, AllesLoeschenPutsTheListOnTopOfTheUndoStack) {
   h().AllesLoeschen();
   EXPECT_EQ(h().Element<plattform::StatischerText>("ProtoInfoT").Text(), "Beschreibungsenfenster inaktiv");
 
-  EXPECT_EQ(h().BListe, nullptr);
+  EXPECT_EQ(h().BListe(), nullptr);
   EXPECT_EQ(Figurennamen(), V{"O"});
   EXPECT_EQ(h().Protokoll, "");
   EXPECT_TRUE(h().ProtokollAn);
@@ -78,9 +78,9 @@ TEST_F(Neustart, AllesLoeschenOfAnEmptyListLeavesTheUndoStack) {
   h().LoescheLetztenBefehl();
   h().LoescheLetztenBefehl();
   h().LoescheLetztenBefehl();
-  BefehlT* oben = h().BLager;
+  const BefehlT* oben = h().BLager();
   h().AllesLoeschen();
-  EXPECT_EQ(h().BLager, oben);
+  EXPECT_EQ(h().BLager(), oben);
   EXPECT_EQ(Figurennamen(), V{"O"});
 }
 

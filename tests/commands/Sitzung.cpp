@@ -190,9 +190,7 @@ TEST_F(Sitzung, DeletingMovingAndRestoringCommands) {
   EXPECT_EQ(Figurennamen(), (std::vector<std::string>{"A", "B", "C", "O"}));
 
   // Moved back in place behind the first command, as a double-click in the list moves the last one.
-  BefehlT* letzter = Befehle().back();
-  Befehle()[3]->Zeiger = nullptr;
-  letzter->Einfuegen(1);
+  EXPECT_TRUE(h().Befehle().VerschiebeLetzten(1));
   h().AnweisungslisteAusfuehren();
   EXPECT_EQ(Namen(), (std::vector<std::string>{"A", "B", "C", "g", "E"}));
   EXPECT_EQ(Figuren(), alle);

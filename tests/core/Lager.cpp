@@ -213,14 +213,14 @@ TEST_F(Lager, NumbersOfClearedFiguresStayInUse) {
 }
 
 TEST_F(Lager, CommandRecordsKeepEverythingButTheirLink) {
-  ASSERT_EQ(h().BLager, nullptr);
+  ASSERT_EQ(h().BLager(), nullptr);
   BefehlT* b;
   BefehlT* c;
   h().ErschaffeB(b);
   h().ErschaffeB(c);
   ASSERT_NE(b->Vektor, nullptr);
   EXPECT_NE(b->Vektor, c->Vektor);
-  EXPECT_EQ(b->Zeiger, nullptr);
+  EXPECT_EQ(b->Zeiger(), nullptr);
   for (double g : b->Gleichung) EXPECT_EQ(g, 0);
 
   b->NeuG = "P";
@@ -231,20 +231,21 @@ TEST_F(Lager, CommandRecordsKeepEverythingButTheirLink) {
   b->Gleichung = {0, 1, 2, 3, 4};
   b->Vektor->Vektor(1, 2, 3);
   VektorT* v = b->Vektor;
-  b->Zeiger = c;  // as in the command list
-  b->Einlagern();
-  EXPECT_EQ(b->Zeiger, nullptr);  // onto an empty pool
-  c->Einlagern();
-  EXPECT_EQ(c->Zeiger, b);
-  EXPECT_EQ(h().BLager, c);
+  b->Anhaengen();
+  c->Anhaengen();
+  h().LoescheBefehl("<1>");
+  EXPECT_EQ(b->Zeiger(), nullptr);  // onto an empty pool, though c followed it in the list
+  h().LoescheLetztenBefehl();
+  EXPECT_EQ(c->Zeiger(), b);
+  EXPECT_EQ(h().BLager(), c);
 
   BefehlT* x;
   h().ErschaffeB(x);
   EXPECT_EQ(x, c);
   h().ErschaffeB(x);
   EXPECT_EQ(x, b);
-  EXPECT_EQ(x->Zeiger, nullptr);
-  EXPECT_EQ(h().BLager, nullptr);
+  EXPECT_EQ(x->Zeiger(), nullptr);
+  EXPECT_EQ(h().BLager(), nullptr);
   EXPECT_EQ(x->NeuG, "P");
   EXPECT_EQ(x->AltG1, "(1|2|3)");
   EXPECT_EQ(x->AltG2, "x");

@@ -36,8 +36,8 @@ class Befehlsliste : public GrafikTest {
     std::filesystem::remove(pfad);
   }
   static std::string Letzter() {
-    const BefehlT* b = h().BListe;
-    while (b && b->Zeiger) b = b->Zeiger;
+    const BefehlT* b = h().BListe();
+    while (b && b->Zeiger()) b = b->Zeiger();
     return b ? HauptF::BText(b->Kennung, b->NeuG, b->AltG1, b->AltG2, b->AltG3) : "";
   }
   static long Anzahl(Art art) {
@@ -75,7 +75,7 @@ TEST_F(Befehlsliste, PlusRecordsAConnectionAndExecutesTheList) {
   // No pair chosen: only the pair list is filled again.
   Klicke("verbundenB");
   EXPECT_EQ(Letzter(), "Verbinde: A und: B ");
-  EXPECT_EQ(h().BListe->Zeiger->Zeiger->Zeiger, nullptr);
+  EXPECT_EQ(h().BListe()->Zeiger()->Zeiger()->Zeiger(), nullptr);
 }
 
 TEST_F(Befehlsliste, MinusSeparatesAtOnce) {
@@ -93,7 +93,7 @@ TEST_F(Befehlsliste, MinusSeparatesAtOnce) {
   // No pair chosen: nothing recorded.
   Klicke("getrenntB");
   EXPECT_EQ(Letzter(), "Trenne: A und: B ");
-  EXPECT_EQ(h().BListe->Zeiger->Zeiger->Zeiger->Zeiger, nullptr);
+  EXPECT_EQ(h().BListe()->Zeiger()->Zeiger()->Zeiger()->Zeiger(), nullptr);
 }
 
 TEST_F(Befehlsliste, TestExecutesTheWholeList) {

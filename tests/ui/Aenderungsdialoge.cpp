@@ -45,8 +45,8 @@ class Aenderungsdialoge : public HauptfensterTest {
     int i = 0;
     for (const char* t : texte) d.template Element<EditFeld>(namen[i++]).BenutzerSetztText(t);
   }
-  static BefehlT& Befehl(const std::string& name) {
-    for (BefehlT* b : Befehle())
+  static const BefehlT& Befehl(const std::string& name) {
+    for (const BefehlT* b : Befehle())
       if (b->NeuG == name) return *b;
     throw std::logic_error(name);
   }
@@ -120,7 +120,7 @@ TEST_F(Aenderungsdialoge, OkRewritesAConstructedPointAndRunsTheList) {
   Zeuge();
   h().IgnoreReturn = true;
   K().Element<plattform::BevelButton>("AktualisierenB").BenutzerKlickt();
-  BefehlT& s = Befehl("S");
+  const BefehlT& s = Befehl("S");
   EXPECT_EQ(s.Kennung, KennungPunkt);
   EXPECT_EQ(s.AltG1, "(2 | -1 | 0)");
   EXPECT_EQ(s.Vektor->kp, (std::array<double, 4>{0, 2, -1, 0}));
@@ -135,7 +135,7 @@ TEST_F(Aenderungsdialoge, TypedTextsGoIntoTheTriple) {
   Oeffne("A");
   Felder(K(), {"2,5", "7+1/5", "1/3"});
   K().AktualisierenB_Action();
-  BefehlT& a = Befehl("A");
+  const BefehlT& a = Befehl("A");
   EXPECT_EQ(a.AltG1, "(2,5 | 7+1/5 | 1/3)");
   EXPECT_DOUBLE_EQ(a.Vektor->kp[1], 2.5);
   EXPECT_DOUBLE_EQ(a.Vektor->kp[2], 7.2);
@@ -164,7 +164,7 @@ TEST_F(Aenderungsdialoge, PlaneEquationFromTheConvertedNumbers) {
   Oeffne("E");
   Felder(G(), {"1/2", "-1", "0", "2"});
   G().AktualisierenB_Action();
-  BefehlT& e = Befehl("E");
+  const BefehlT& e = Befehl("E");
   EXPECT_EQ(e.Kennung, KennungEbene);
   EXPECT_EQ(e.Gleichung[1], 0.5);
   EXPECT_EQ(e.AltG1, "0.5x + -1y + 0z = 2");
@@ -214,7 +214,7 @@ TEST_F(Aenderungsdialoge, ANumberBeyondTheDoubleRangeIsRefused) {
 
 TEST_F(Aenderungsdialoge, ACommandThatLeftTheListIsNotWritten) {
   Oeffne("T");
-  BefehlT* t = K().AktuellerBefehl;
+  const BefehlT* t = K().AktuellerBefehl;
   Menue(MenuBar1().LetztLoeschItem());
   // The delete command of a dropped figure takes the deleted record from the pool.
   Feld("LoeschF").BenutzerLaesstFallen("B");
@@ -231,7 +231,7 @@ TEST_F(Aenderungsdialoge, ACommandThatLeftTheListIsNotWritten) {
 
 TEST_F(Aenderungsdialoge, ARecycledRecordIsNotWrittenEvenUnderTheSameName) {
   Oeffne("T");
-  BefehlT* t = K().AktuellerBefehl;
+  const BefehlT* t = K().AktuellerBefehl;
   Menue(MenuBar1().LetztLoeschItem());
   // A loaded line takes the deleted record, and it defines a T again.
   Lade("<1>    T ist der Punkt mit dem Koordinatentripel: (7|7|7) \r");

@@ -85,9 +85,9 @@ class HauptfensterTest : public FiguratTest {
     for (const std::string& z : Zeilen("ProtokollBox")) saetze.push_back(z.substr(z.find('>') + 5));
     return saetze;
   }
-  static std::vector<BefehlT*> Befehle() {
-    std::vector<BefehlT*> v;
-    for (BefehlT* c = h().BListe; c; c = c->Zeiger) v.push_back(c);
+  static std::vector<const BefehlT*> Befehle() {
+    std::vector<const BefehlT*> v;
+    for (const BefehlT* c = h().BListe(); c; c = c->Zeiger()) v.push_back(c);
     return v;
   }
   static std::vector<std::string> Figurennamen() {

@@ -61,14 +61,14 @@ TEST_F(Listen, ShiftDoubleClickOpensTheCoordinateDialog) {
   KoordFenster& k = KoordFenster::Instanz();
   EXPECT_TRUE(k.Visible());
   EXPECT_TRUE(k.Warten);
-  EXPECT_EQ(k.AktuellerBefehl, h().BListe);
+  EXPECT_EQ(k.AktuellerBefehl, h().BListe());
   EXPECT_EQ(k.Element<plattform::StatischerText>("KoordText").Text(), "Koordinaten des Punktes P");
   // All the digits, not the chosen decimals.
   EXPECT_EQ(k.Element<EditFeld>("xF").Text(), "0.3333333333333333");
   EXPECT_EQ(k.Element<EditFeld>("yF").Text(), "2");
   EXPECT_EQ(k.Element<EditFeld>("zF").Text(), "0");
   // Opening changes nothing in the command.
-  EXPECT_EQ(h().BListe->Kennung, KennungPunkt);
+  EXPECT_EQ(h().BListe()->Kennung, KennungPunkt);
   EXPECT_EQ(Saetze().front(), "P ist der Punkt mit dem Koordinatentripel: (0.333333|2|0) ");
 }
 
@@ -103,7 +103,7 @@ TEST_F(Listen, DoubleClickOnACommandMovesTheLastOneBehindIt) {
   Punkt("Zeuge", 9, 9, 9);  // outside the list
   Doppelklick("ProtokollBox", "<2>");
   std::vector<std::string> namen;
-  for (BefehlT* b : Befehle()) namen.push_back(b->NeuG);
+  for (const BefehlT* b : Befehle()) namen.push_back(b->NeuG);
   EXPECT_EQ(namen, (std::vector<std::string>{"P1", "P2", "P5", "P3", "P4"}));
   EXPECT_EQ(Zeilen("ProtokollBox")[2].rfind("<3>    P5 ist", 0), 0u);
   EXPECT_FALSE(h().ExistiertFigurat("Zeuge")) << "executed again";

@@ -40,7 +40,7 @@ TEST_P(Start, MainWindowOpensWithItsLayout) {
   EXPECT_FALSE(h.Layout().groesseVeraenderbar);
   EXPECT_EQ(h.Dezimalen, 6);
   EXPECT_EQ(h.CR, "\r");
-  EXPECT_EQ(h.BLager, nullptr);
+  EXPECT_EQ(h.BLager(), nullptr);
   EXPECT_EQ(h.BefehlsSchluessel.size(), 61u);
   EXPECT_EQ(h.VerbrauchteNr.size(), 501u);
   // Neither the dialogs nor the help and information windows exist yet.

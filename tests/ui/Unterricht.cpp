@@ -377,7 +377,7 @@ TEST_F(Unterricht, AutomaticNumbersAreTakenForEveryNamelessCommand) {
   EXPECT_EQ(Meldungen(), std::vector<std::string>{"Die Koeffizienten von x, y, z dürfen nicht alle den Wert null haben"});
   Zahlpunkt("", "0", "0", "1");
   std::vector<std::string> namen;
-  for (const BefehlT* b = h().BListe; b; b = b->Zeiger) namen.push_back(b->NeuG);
+  for (const BefehlT* b = h().BListe(); b; b = b->Zeiger()) namen.push_back(b->NeuG);
   EXPECT_EQ(namen, (std::vector<std::string>{"A", "G_1", "G_2", "G_3", "G_5"}));
 }
 
