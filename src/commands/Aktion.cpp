@@ -42,7 +42,7 @@ bool Befehlsteil::AufEinzelne(Felder& f, int K) {
   if (f.NeuG.empty() && !(art && art->Hat(Befehlsart::OhneNummer))) f.NeuG = "G_" + std::to_string(FreieNr());
   // Only the hint's own action closes the hint field: a button of the
   // graphics window or a replay leaves a hint being typed as it is.
-  if (K == KennungHinweis) HinweisF().SetzeReadOnly(true);
+  if (K == KennungHinweis) Bedienung().HinweisF.SetzeReadOnly(true);
   if (!art) return false;
   if (art->PrueftNamen() && NameAbgelehnt(f.NeuG)) {
     plattform::plattform().MsgBox("Der Figuratname " + f.NeuG +
@@ -77,6 +77,6 @@ void Befehlsteil::Aufzeichnen(int K, const Felder& f) {
   }
   liste_.Anhaengen(b);
   ErzeugeNamenListen();
-  FiguratLB().SetzeInhalt(ErwNListe());
+  Bedienung().FiguratLB.SetzeInhalt(ErwNListe());
   liste_.ZeigeLetzten();
 }

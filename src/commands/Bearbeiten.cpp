@@ -34,7 +34,7 @@ void Befehlsteil::LoescheBefehl(const std::string& zeile) {
 }
 
 void Befehlsteil::LoescheLetztenBefehl() {
-  if (liste_.EntferneLetzten()) LastInfoF().SetzeText("");
+  if (liste_.EntferneLetzten()) Bedienung().LastInfoF.SetzeText("");
 }
 
 void Befehlsteil::Restore() { liste_.Wiederherstellen(); }

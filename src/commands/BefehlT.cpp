@@ -5,7 +5,14 @@
 
 #include "commands/Befehlsteil.h"
 
-Befehlsteil::Befehlsteil() : liste_(*this, [this]() -> plattform::ListBox& { return ProtokollBox(); }) {}
+#include <utility>
+
+Befehlsteil::Befehlsteil(std::function<void()> keineEingabe)
+    : Grafikteil({.Verbinde = [this](const std::string& A, const std::string& B) { Verbinde(A, B); },
+                  .Trenne = [this](const std::string& A, const std::string& B) { Trenne(A, B); },
+                  .ListeAusfuehren = [this] { AnweisungslisteAusfuehren(); }}),
+      liste_(*this),
+      keineEingabe_(std::move(keineEingabe)) {}
 
 Befehlsteil::~Befehlsteil() = default;
 

@@ -110,7 +110,7 @@ bool SammlungGetippt(Befehlsteil& h, Felder& f, const Typen&) {
   if (ok) {
     h.ErzeugeSammlung(f.NeuG, f.AltG1, ok);
     h.AktuelleSammlung.clear();
-    h.EingabeText().SetzeText("");
+    h.Bedienung().EingabeText.SetzeText("");
   }
   return ok;
 }
@@ -123,20 +123,20 @@ void SammlungWiederholt(Befehlsteil& h, const BefehlT& b, const Typen&) {
 // Typed, the hint comes from its field, a line break made a blank; it is
 // written to the descriptions only when the list is executed.
 bool HinweisGetippt(Befehlsteil& h, Felder& f, const Typen&) {
-  std::string hinweis = h.HinweisF().Text();
+  std::string hinweis = h.Bedienung().HinweisF.Text();
   Befehlsteil::Filtern(hinweis);
   if (hinweis.find_first_not_of(' ') == std::string::npos) return false;
   f.AltG2 = hinweis;
   f.NeuG.clear();
   f.AltG1.clear();
   f.AltG3.clear();
-  h.HinweisF().SetzeText("");
+  h.Bedienung().HinweisF.SetzeText("");
   return true;
 }
 
 void HinweisWiederholt(Befehlsteil& h, const BefehlT& b, const Typen&) {
   h.HinweisAusgabe(b.AltG2);
-  h.LastInfoF().SetzeText(b.AltG2);
+  h.Bedienung().LastInfoF.SetzeText(b.AltG2);
 }
 
 // The two figures of a connect or separate command, when both exist.

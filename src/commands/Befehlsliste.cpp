@@ -7,11 +7,10 @@
 
 #include "commands/BefehlT.h"
 #include "commands/Befehlsarten.h"
-#include "core/Kernteil.h"
+#include "descriptions/Beschreibungsteil.h"
 #include "core/VektorT.h"
 
-Befehlsliste::Befehlsliste(Kernteil& kern, std::function<plattform::ListBox&()> box)
-    : kern_(kern), box_(std::move(box)) {}
+Befehlsliste::Befehlsliste(Beschreibungsteil& teil) : teil_(teil) {}
 
 Befehlsliste::~Befehlsliste() = default;
 
@@ -81,7 +80,7 @@ BefehlT& Befehlsliste::Neu() {
   BefehlT* b;
   if (lager_) {
     b = lager_;
-    if (!b->Vektor) kern_.ErschaffeV(b->Vektor);
+    if (!b->Vektor) teil_.ErschaffeV(b->Vektor);
     lager_ = b->zeiger_;
     b->zeiger_ = nullptr;
   } else if (ungenutzt_) {
@@ -89,7 +88,7 @@ BefehlT& Befehlsliste::Neu() {
     ungenutzt_ = nullptr;
   } else {
     b = NeuerSatz();
-    kern_.ErschaffeV(b->Vektor);
+    teil_.ErschaffeV(b->Vektor);
   }
   ++b->generation_;
   return *b;
@@ -244,13 +243,13 @@ void Befehlsliste::ZeigeZeilen() {
   // The box takes its rows from the text when it shows them: a long list is
   // not held a second time. It is the same list changed, so it stays where
   // the user scrolled to.
-  box_().AendereZeilen(static_cast<plattform::Zeilennr>(zeilen_.Zeilen()),
+  teil_.Bedienung().ProtokollBox.AendereZeilen(static_cast<plattform::Zeilennr>(zeilen_.Zeilen()),
                        [this](plattform::Zeilennr i) { return zeilen_.Zeile(static_cast<std::size_t>(i)); });
 }
 
 void Befehlsliste::Schreibe() {
   // Measured first, so that the text of a long list takes no more room than it needs.
-  const std::string_view cr = kern_.CR;
+  const std::string_view cr = teil_.CR;
   std::size_t laenge = 0;
   std::size_t n = 1;
   BefehlT* ende = nullptr;
@@ -263,7 +262,7 @@ void Befehlsliste::Schreibe() {
   zeilen_.Schreibe(laenge, [this](std::string& text) {
     std::size_t n = 1;
     for (const BefehlT* c = erster_; c; c = c->zeiger_, ++n)
-      Zeilenstuecke(n, *c, kern_.CR, [&text](std::string_view stueck) { text += stueck; });
+      Zeilenstuecke(n, *c, teil_.CR, [&text](std::string_view stueck) { text += stueck; });
   });
   ende_ = ende;
   textEnde_ = ende;
@@ -284,13 +283,13 @@ void Befehlsliste::ZeigeLetzten() {
   if (textStimmt_ && ende_ && davor == ende_) {
     const std::size_t n = zeilen_.Zeilen() + 1;
     zeilen_.Haenge([this, n](std::string& text) {
-      Zeilenstuecke(n, *ende_, kern_.CR, [&text](std::string_view stueck) { text += stueck; });
+      Zeilenstuecke(n, *ende_, teil_.CR, [&text](std::string_view stueck) { text += stueck; });
     });
     ZeigeZeilen();
     textEnde_ = ende_;
   } else {
     Zeige();
   }
-  auto& box = box_();
+  auto& box = teil_.Bedienung().ProtokollBox;
   box.ZeigeZeile(box.ListCount() - 1);
 }

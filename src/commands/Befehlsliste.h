@@ -10,7 +10,7 @@
 #include "platform/Steuerelement.h"
 
 class BefehlT;
-class Kernteil;
+class Beschreibungsteil;
 struct Satzlesung;
 
 // The command list: its commands in order, the pool of command records, which
@@ -21,9 +21,10 @@ struct Satzlesung;
 // the text anew. Outside, the commands are read only.
 class Befehlsliste {
  public:
-  // kern gives a new record its vector and the line end; box is the command
-  // list box, which shows the lines of the text.
-  Befehlsliste(Kernteil& kern, std::function<plattform::ListBox&()> box);
+  // teil gives a new record its vector and the line end, and the command
+  // list box, which shows the lines of the text, among the controls the
+  // main window handed down.
+  explicit Befehlsliste(Beschreibungsteil& teil);
   ~Befehlsliste();
   Befehlsliste(const Befehlsliste&) = delete;
   Befehlsliste& operator=(const Befehlsliste&) = delete;
@@ -98,8 +99,7 @@ class Befehlsliste {
   // list before loses the line, the rest renumbered, instead of being made anew.
   void NimmHeraus(BefehlT* davor, BefehlT& weg, std::size_t zeile);
 
-  Kernteil& kern_;
-  std::function<plattform::ListBox&()> box_;
+  Beschreibungsteil& teil_;
   BefehlT* erster_ = nullptr;
   BefehlT* lager_ = nullptr;
   // The list's last command, where known: found by showing the whole list

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -20,7 +21,6 @@ class Befehlsteil : public Grafikteil {
  public:
   static Befehlsteil& Instanz() { return static_cast<Befehlsteil&>(Kernteil::Instanz()); }
 
-  Befehlsteil();
   ~Befehlsteil() override;
 
  private:
@@ -82,8 +82,8 @@ class Befehlsteil : public Grafikteil {
   // The point connections of the graphics window, through the command list:
   // connecting records the command and executes the list, which makes the
   // connection as every later run will; separating records it and applies it at once.
-  void Verbinde(const std::string& A, const std::string& B) override;
-  void Trenne(const std::string& A, const std::string& B) override;
+  void Verbinde(const std::string& A, const std::string& B);
+  void Trenne(const std::string& A, const std::string& B);
   // The figure of a name; the empty name never counts as found.
   bool Gefunden(const std::string& name, FiguratT*& g);
 
@@ -107,7 +107,7 @@ class Befehlsteil : public Grafikteil {
 
   // Executing the list again (Wiederholung.cpp).
   // From the origin alone, every command from the first, then the picture redrawn.
-  void AnweisungslisteAusfuehren() override;
+  void AnweisungslisteAusfuehren();
   // Every command from the cursor AktuellerBZeiger to the end of the list.
   void BefehlslisteAbarbeiten();
   // One command, by the operations of its kind; nothing recorded.
@@ -136,25 +136,14 @@ class Befehlsteil : public Grafikteil {
   // Appends the commands of a command-list text and executes the whole list.
   void Befehlslisteeinlesen(const std::string& text);
 
-  // No input kind chosen and no bar shown, as at the start: nothing is left
-  // that "Ausführen" or Return would seem to execute.
-  virtual void KeineEingabe() = 0;
-  // The main window's controls the commands read and fill.
-  virtual plattform::EditFeld& GnameF() const = 0;
-  virtual plattform::EditFeld& aF() const = 0;
-  virtual plattform::EditFeld& bF() const = 0;
-  virtual plattform::EditFeld& cF() const = 0;
-  virtual plattform::EditFeld& dF() const = 0;
-  virtual plattform::ListBox& G1ListB() const = 0;
-  virtual plattform::ListBox& G2ListB() const = 0;
-  virtual plattform::ListBox& G3ListB() const = 0;
-  virtual plattform::ListBox& FiguratLB() const = 0;
-  virtual plattform::ListBox& ProtokollBox() const = 0;
-  virtual plattform::EditFeld& GradF() const = 0;
-  virtual plattform::StatischerText& EingabeText() const = 0;
-  virtual plattform::EditFeld& HinweisF() const = 0;
+ protected:
+  // keineEingabe: the main window's step that leaves no input kind chosen
+  // and no bar shown, as at the start, so that nothing is left that
+  // "Ausführen" or Return would seem to execute. A fresh start takes it.
+  explicit Befehlsteil(std::function<void()> keineEingabe);
 
  private:
+  std::function<void()> keineEingabe_;
   // The folder of the file last loaded or saved: the file dialogs open there.
   std::string dateiordner_;
   // A name with "|" is that of a result of an action on a collection.

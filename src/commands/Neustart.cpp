@@ -13,10 +13,10 @@ void Befehlsteil::Neustart() {
   InfoFenster.clear();
   ProtokollAn = true;  // the caption of the mode stays as it is
   ErzeugeNamenListen();
-  FiguratLB().SetzeInhalt(ErwNListe());
+  Bedienung().FiguratLB.SetzeInhalt(ErwNListe());
   ZeigeBefehlsliste();
   InfoAktualisieren();
-  KeineEingabe();
+  keineEingabe_();
   // The previous eye vectors are nobody's any more.
   if (Augenpunkt) Augenpunkt->Einlagern();
   if (SchnittrichtungV) SchnittrichtungV->Einlagern();

@@ -67,10 +67,11 @@ void Befehlsteil::FiguratAktion() {
   const Befehlsart* art = Befehlsart::ZurEingabe(AktuelleKennung);
   const int K = art ? art->Kennung : AktuelleKennung;
   const bool winkel = art && art->Hat(Befehlsart::Winkel);
-  const std::string name = Kommafrei(GnameF().Text());
-  const std::string first = G1ListB().Text();
-  const std::string second = winkel ? GradF().Text() : G2ListB().Text();
-  const std::string third = G3ListB().Text();
+  const Hauptbedienung& e = Bedienung();
+  const std::string name = Kommafrei(e.GnameF.Text());
+  const std::string first = e.G1ListB.Text();
+  const std::string second = winkel ? e.GradF.Text() : e.G2ListB.Text();
+  const std::string third = e.G3ListB.Text();
 
   // With no kind chosen yet the name is checked as for a definition. A typed
   // name with "|" would pass for the result of an action on a collection.

@@ -6,14 +6,15 @@
 using plattform::EditFeld;
 
 void Befehlsteil::TuEs() {
-  EditFeld& name = GnameF();
+  const Hauptbedienung& e = Bedienung();
+  EditFeld& name = e.GnameF;
   FiguratAktion();
   name.SetFocus();
   // Also after a failure: the typed input is gone, the kind stays chosen.
   name.SetzeText("");
-  for (EditFeld* feld : {&aF(), &bF(), &cF(), &dF()}) feld->SetzeText("");
+  for (EditFeld* feld : {&e.aF, &e.bF, &e.cF, &e.dF}) feld->SetzeText("");
   ErzeugeNamenListen();
-  FiguratLB().SetzeInhalt(ErwNListe());
+  e.FiguratLB.SetzeInhalt(ErwNListe());
   ZeigeBefehlsliste();
   name.SetFocus();
 }

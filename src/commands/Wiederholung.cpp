@@ -38,7 +38,7 @@ void Befehlsteil::BefehlslisteAbarbeiten() {
   }
   // The figure list box shows the end of the run.
   ErzeugeNamenListen();
-  FiguratLB().SetzeInhalt(ErwNListe());
+  Bedienung().FiguratLB.SetzeInhalt(ErwNListe());
   GrafikFenster::Instanz().Aktualisieren();
 }
 

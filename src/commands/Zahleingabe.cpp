@@ -17,9 +17,10 @@ std::string Befehlsteil::Gleichungstext(double a, double b, double c, double d) 
 }
 
 bool Befehlsteil::DefinierePunkt(Felder& f) {
-  const double x = myval(aF().Text());
-  const double y = myval(bF().Text());
-  const double z = myval(cF().Text());
+  const Hauptbedienung& e = Bedienung();
+  const double x = myval(e.aF.Text());
+  const double y = myval(e.bF.Text());
+  const double z = myval(e.cF.Text());
   bool ok = false;
   if (Elementname(f.NeuG))
     plattform::plattform().MsgBox("Der verwendete Figuratname " + f.NeuG + "  ist unerlaubt oder existiert bereits");
@@ -39,15 +40,16 @@ bool Befehlsteil::DefinierePunkt(Felder& f) {
   }
   destruktiv = false;
   // The point's one-line description does not stay in the field.
-  LastInfoF().SetzeText("");
+  e.LastInfoF.SetzeText("");
   return ok;
 }
 
 bool Befehlsteil::DefiniereEbene(Felder& f) {
-  const double a = myval(aF().Text());
-  const double b = myval(bF().Text());
-  const double c = myval(cF().Text());
-  const double d = myval(dF().Text());
+  const Hauptbedienung& e = Bedienung();
+  const double a = myval(e.aF.Text());
+  const double b = myval(e.bF.Text());
+  const double c = myval(e.cF.Text());
+  const double d = myval(e.dF.Text());
   bool ok = false;
   if (Elementname(f.NeuG))
     plattform::plattform().MsgBox("Der verwendete Figuratname " + f.NeuG + "  ist unerlaubt  oder existiert bereits");
@@ -62,6 +64,6 @@ bool Befehlsteil::DefiniereEbene(Felder& f) {
     f.AltG3.clear();
   }
   destruktiv = false;
-  LastInfoF().SetzeText("");
+  e.LastInfoF.SetzeText("");
   return ok;
 }

@@ -19,7 +19,7 @@ void FiguratT::Einlisten() {
   const int n = Kernteil::AutomatischeNummer(name);
   if (0 < n && n < 500) h.VerbrauchteNr[n] = true;
   // Written before the figure is linked; it reads only the record itself.
-  h.Eingelistet(*this);
+  if (h.eingelistet_) h.eingelistet_(*this);
   h.figuren_.Fuege(*this);
 }
 

@@ -34,7 +34,6 @@ class Kernteil : public plattform::Fenster {
     throw std::logic_error("das Hauptfenster ist noch nicht gemacht");
   }
 
-  Kernteil();
   ~Kernteil() override;
 
   // Properties.
@@ -126,9 +125,11 @@ class Kernteil : public plattform::Fenster {
   void PPP2E(const VektorT& A, const VektorT& B, const VektorT& C, VektorT& n);
 
  protected:
-  // A figure g is being entered into the list, not yet linked: the
-  // descriptions write its one-line description.
-  virtual void Eingelistet(FiguratT& g) = 0;
+  // What the part above does with a figure g that is being entered into the
+  // list, before it is linked: the descriptions write its one-line
+  // description. A plain function, as it runs for every figure entered.
+  using Eintragsschritt = void (*)(FiguratT& g);
+  explicit Kernteil(Eintragsschritt eingelistet = nullptr);
 
   // Every record ever made; lists and pools only point into these. Figure
   // records lie in blocks, one after the other as they were made, so that
@@ -143,5 +144,6 @@ class Kernteil : public plattform::Fenster {
   VektorT* NeuerVektor();
   FiguratT* NeuesFigurat();
   Figurenliste figuren_;
+  Eintragsschritt eingelistet_;
   friend class FiguratT;
 };

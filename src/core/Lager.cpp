@@ -8,7 +8,7 @@
 #include "core/VektorT.h"
 #include "platform/Plattform.h"
 
-Kernteil::Kernteil() : plattform::Fenster(Klasse) {}
+Kernteil::Kernteil(Eintragsschritt eingelistet) : plattform::Fenster(Klasse), eingelistet_(eingelistet) {}
 
 Kernteil::~Kernteil() {
   if (gefunden_ == this) gefunden_ = nullptr;

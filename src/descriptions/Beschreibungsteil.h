@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/Aufschub.h"
 #include "core/Kernteil.h"
 #include "descriptions/Beschreibungstext.h"
+#include "descriptions/Hauptbedienung.h"
 #include "platform/Steuerelement.h"
 
 // The descriptions' part of the main window: the description buffer and the
@@ -43,10 +45,15 @@ class Beschreibungsteil : public Kernteil {
   void AlleFiguratZeigen();
   void HinweisAusgabe(const std::string& text);
 
-  // The main window's fields the descriptions are shown in.
-  virtual plattform::EditFeld& InfoF() const = 0;
-  virtual plattform::EditFeld& LastInfoF() const = 0;
+  // The main window's controls, as it handed them down.
+  const Hauptbedienung& Bedienung() const { return *bedienung_; }
 
  protected:
-  void Eingelistet(FiguratT& g) override;
+  // Entering a figure writes its one-line description.
+  Beschreibungsteil();
+  // The main window hands its controls down once they exist, before anything reads them.
+  void Uebergib(const Hauptbedienung& bedienung) { bedienung_.emplace(bedienung); }
+
+ private:
+  std::optional<Hauptbedienung> bedienung_;
 };

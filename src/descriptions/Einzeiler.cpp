@@ -61,7 +61,7 @@ std::string Beschreibungsteil::Tetraederausgabe(const FiguratT& g) const {
 
 std::string Beschreibungsteil::Zahlausgabe(const FiguratT&) const { return ""; }
 
-void Beschreibungsteil::Eingelistet(FiguratT& g) { g.Ausgabe(); }
+Beschreibungsteil::Beschreibungsteil() : Kernteil([](FiguratT& g) { g.Ausgabe(); }) {}
 
 void FiguratT::Ausgabe() {
   Beschreibungsteil& h = Beschreibungsteil::Instanz();
@@ -80,7 +80,7 @@ void FiguratT::Ausgabe() {
     default: break;
   }
   if (text.empty()) return;
-  h.LastInfoF().SetzeText(text);
+  h.Bedienung().LastInfoF.SetzeText(text);
   if (h.ProtokollAn) {
     h.InsInfofenster(text);
     h.InfoAktualisieren();

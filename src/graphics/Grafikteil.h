@@ -2,9 +2,11 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "constructions/Konstruktionsteil.h"
@@ -28,10 +30,14 @@ class Grafikteil : public Konstruktionsteil {
   // The picture direction S and the display angles from the eye point.
   void CalcDarstellungskonstanten(const VektorT& eye, VektorT& S, double& alpha, double& beta);
 
-  // The graphics window's buttons go through the command list.
-  virtual void Verbinde(const std::string& A, const std::string& B) = 0;
-  virtual void Trenne(const std::string& A, const std::string& B) = 0;
-  virtual void AnweisungslisteAusfuehren() = 0;
+  // What the graphics window's buttons do: each goes through the command
+  // list, which gives these when it is made.
+  struct Knopfaktionen {
+    std::function<void(const std::string& A, const std::string& B)> Verbinde;
+    std::function<void(const std::string& A, const std::string& B)> Trenne;
+    std::function<void()> ListeAusfuehren;  // every command again, from the origin alone
+  };
+  const Knopfaktionen& Knoepfe() const { return knoepfe_; }
 
   // The figures the segments of the point g at place i of the list's order
   // go to: found by the names of its list of connections, and kept while the
@@ -74,7 +80,11 @@ class Grafikteil : public Konstruktionsteil {
     });
   }
 
+ protected:
+  explicit Grafikteil(Knopfaktionen knoepfe) : knoepfe_(std::move(knoepfe)) {}
+
  private:
+  Knopfaktionen knoepfe_;
   // The partners and corners kept for the places of the list dropped when a
   // figure came or went since they were found.
   void HalteBildstand(const Figurenliste& liste);

@@ -215,13 +215,13 @@ void GrafikFenster::StreckeTeilen(const std::string& paar, std::string& A, std::
 void GrafikFenster::StreckeBilden(const std::string& paar) {
   std::string A, B;
   StreckeTeilen(paar, A, B);
-  Grafikteil::Instanz().Verbinde(A, B);
+  Grafikteil::Instanz().Knoepfe().Verbinde(A, B);
 }
 
 void GrafikFenster::StreckeLoeschen(const std::string& paar) {
   std::string A, B;
   StreckeTeilen(paar, A, B);
-  Grafikteil::Instanz().Trenne(A, B);
+  Grafikteil::Instanz().Knoepfe().Trenne(A, B);
 }
 
 void GrafikFenster::verbundenB_Action() {
@@ -238,4 +238,4 @@ void GrafikFenster::getrenntB_Action() {
 }
 
 // "Test": every figure rebuilt from the command list, as "Alles Aktualisieren" does.
-void GrafikFenster::BevelButton1_Action() { Grafikteil::Instanz().AnweisungslisteAusfuehren(); }
+void GrafikFenster::BevelButton1_Action() { Grafikteil::Instanz().Knoepfe().ListeAusfuehren(); }

@@ -9,7 +9,7 @@ using plattform::Bevel;
 using plattform::Bind;
 using plattform::Farbe;
 
-HauptF::HauptF() = default;
+HauptF::HauptF() : Befehlsteil([this] { KeineEingabe(); }) {}
 
 HauptF::~HauptF() = default;
 
@@ -34,6 +34,21 @@ const std::vector<plattform::Steuerelementzeile>& HauptF::Steuerelementtabelle()
 }
 
 void HauptF::Open() {
+  Uebergib({.InfoF = InfoF(),
+            .LastInfoF = LastInfoF(),
+            .GnameF = GnameF(),
+            .aF = aF(),
+            .bF = bF(),
+            .cF = cF(),
+            .dF = dF(),
+            .G1ListB = G1ListB(),
+            .G2ListB = G2ListB(),
+            .G3ListB = G3ListB(),
+            .GradF = GradF(),
+            .EingabeText = EingabeText(),
+            .HinweisF = HinweisF(),
+            .FiguratLB = FiguratLB(),
+            .ProtokollBox = ProtokollBox()});
   ErzeugeBefehlsSchluessel();
   Dezimalen = 6;
   CR = "\r";

@@ -30,7 +30,7 @@ class HauptF final : public Befehlsteil {
   // The input bars (Eingabeleisten.cpp).
   // Clears the numeric bar for n = 1 and the operand bar for n = 2.
   void MenuleisteLeeren(int n);
-  void KeineEingabe() override;
+  void KeineEingabe();
   // Makes k the input kind and arranges the bars for it: the prompt, the
   // labels, the operand lists filled from the name lists.
   void SetzeKennungAuf(int k);
@@ -80,16 +80,9 @@ class HauptF final : public Befehlsteil {
   void PopupMenu1_Change();
   void SprachInfoB_Action();
 
-  // One accessor per control, named like the control. Those the parts below
-  // read and fill override their declarations there.
-#ifdef __clang__
-#pragma clang diagnostic push
-#pragma clang diagnostic ignored "-Winconsistent-missing-override"
-#endif
+  // One accessor per control, named like the control. The parts below read
+  // those they need from the controls handed down when the window opens.
   PLATTFORM_ELEMENTZUGRIFFE(FIGURAT_HAUPTF_ELEMENTE)
-#ifdef __clang__
-#pragma clang diagnostic pop
-#endif
 
  protected:
   plattform::Fensterlayout Layoutschritt() override;
