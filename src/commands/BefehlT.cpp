@@ -16,7 +16,7 @@ Befehlsteil::Befehlsteil(std::function<void()> keineEingabe)
 
 Befehlsteil::~Befehlsteil() = default;
 
-std::size_t Befehlsteil::Arenagroesse() const { return vektorArena_.size() + figuratAnzahl_ + liste_.Satzzahl(); }
+std::size_t Befehlsteil::Arenagroesse() const { return Kernsaetze() + liste_.Satzzahl(); }
 
 void BefehlT::Einlagern() { Befehlsteil::Instanz().Befehle().Einlagern(*this); }
 

@@ -71,6 +71,8 @@ class Kernteil : public plattform::Fenster {
   // GListe := the origin "O" at (0, 0, 0), not entered and not described;
   // the records of the list before go back to the pool.
   void ErzeugeUrsprung();
+  // The vector and figure records ever made.
+  std::size_t Kernsaetze() const { return vektorArena_.size() + figuratAnzahl_; }
   int FreieNr();
   void BefreieNr(int n);
   // n for an automatic name "G_" + n, 0 for every other name.

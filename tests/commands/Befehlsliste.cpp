@@ -236,4 +236,57 @@ TEST_F(Befehlsliste, TheBoxShowsTheLinesOfTheTextAfterEveryChange) {
   }
 }
 
+TEST_F(Befehlsliste, CommandRecordsKeepEverythingButTheirLink) {
+  ASSERT_EQ(h().BLager(), nullptr);
+  BefehlT* b;
+  BefehlT* c;
+  h().ErschaffeB(b);
+  h().ErschaffeB(c);
+  ASSERT_NE(b->Vektor, nullptr);
+  EXPECT_NE(b->Vektor, c->Vektor);
+  EXPECT_EQ(b->Zeiger(), nullptr);
+  for (double g : b->Gleichung) EXPECT_EQ(g, 0);
+
+  b->NeuG = "P";
+  b->AltG1 = "(1|2|3)";
+  b->AltG2 = "x";
+  b->AltG3 = "y";
+  b->Kennung = 9;
+  b->Gleichung = {0, 1, 2, 3, 4};
+  b->Vektor->Vektor(1, 2, 3);
+  VektorT* v = b->Vektor;
+  b->Anhaengen();
+  c->Anhaengen();
+  h().LoescheBefehl("<1>");
+  EXPECT_EQ(b->Zeiger(), nullptr);  // onto an empty pool, though c followed it in the list
+  h().LoescheLetztenBefehl();
+  EXPECT_EQ(c->Zeiger(), b);
+  EXPECT_EQ(h().BLager(), c);
+
+  BefehlT* x;
+  h().ErschaffeB(x);
+  EXPECT_EQ(x, c);
+  h().ErschaffeB(x);
+  EXPECT_EQ(x, b);
+  EXPECT_EQ(x->Zeiger(), nullptr);
+  EXPECT_EQ(h().BLager(), nullptr);
+  EXPECT_EQ(x->NeuG, "P");
+  EXPECT_EQ(x->AltG1, "(1|2|3)");
+  EXPECT_EQ(x->AltG2, "x");
+  EXPECT_EQ(x->AltG3, "y");
+  EXPECT_EQ(x->Kennung, 9);
+  EXPECT_EQ(x->Gleichung, (std::array<double, 5>{0, 1, 2, 3, 4}));
+  EXPECT_EQ(x->Vektor, v);
+  EXPECT_EQ(x->Vektor->Vektor2String(), "(1|2|3)");
+
+  // A record that lost its vector gets one from the vector pool.
+  VektorT* frei;
+  h().ErschaffeV(frei);
+  frei->Einlagern();
+  x->Vektor = nullptr;
+  x->Einlagern();
+  h().ErschaffeB(x);
+  EXPECT_EQ(x->Vektor, frei);
+}
+
 }  // namespace

@@ -35,7 +35,7 @@ TEST_F(GeradenEbenen, EachConstructionGivesItsFigureOrTheEmptyFigure) {
     V3 v1, v2;
     const char* meldung;  // "" when none
   };
-  HauptF& H = h();
+  auto& H = h();
   const char* richtung = "Der Richtungsvektor darf nicht der Nullvektor sein";
   const char* normale = "Der Normalenvektor darf nicht der Nullvektor sein";
   const Fall faelle[] = {
@@ -82,7 +82,7 @@ TEST_F(GeradenEbenen, EachConstructionGivesItsFigureOrTheEmptyFigure) {
 }
 
 TEST_F(GeradenEbenen, SameNamesOrTheOriginAsDirectionDoNothing) {
-  HauptF& H = h();
+  auto& H = h();
   const std::pair<const char*, Konstruktion> faelle[] = {
       {"PP", [&](FiguratT*& r, bool& ok) { H.ErzeugeGeradePP("P", "P", r, ok); }},
       {"PR O", [&](FiguratT*& r, bool& ok) { H.ErzeugeGeradePR("P", "O", r, ok); }},

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "support/Figurat.h"
+#include "constructions/Konstruktionsteil.h"
+#include "support/Beschreibungskontext.h"
+#include "support/Figurentest.h"
 #include "support/Gitter.h"
 
 // Short type codes for tables of figures.
@@ -25,8 +27,17 @@ inline std::ostream& operator<<(std::ostream& aus, const V3& v) {
   return aus << "(" << v.x << ", " << v.y << ", " << v.z << ")";
 }
 
-// The program with its fresh figure list, and figures entered as the
-// constructions find them: by name, with their vectors.
+// The constructions and the layers below them.
+class Konstruktionsfenster final : public Beschreibungskontext<Konstruktionsteil> {
+ public:
+  static constexpr const char* Klasse = Kernteil::Klasse;
+  static Konstruktionsfenster& Instanz() { return plattform::plattform().Instanz<Konstruktionsfenster>(); }
+};
+
+using FiguratTest = Figurentest<Konstruktionsfenster, KontextTest<Konstruktionsfenster>>;
+
+// The constructions with their fresh figure list, and figures entered as
+// they find them: by name, with their vectors.
 class KonstruktionTest : public FiguratTest {
  protected:
   static FiguratT& Mit(const std::string& name, int typ, V3 v1, V3 v2 = {0, 0, 0}) {
@@ -54,7 +65,7 @@ class KonstruktionTest : public FiguratTest {
     return gefunden ? g : nullptr;
   }
   static V3 K(const VektorT& v) { return {v.kp[1], v.kp[2], v.kp[3]}; }
-  static std::string Letzte() { return h().Element<plattform::EditFeld>("LastInfoF").Text(); }
+  static std::string Letzte() { return h().LastInfoF().Text(); }
 };
 
 // Figures built as the user builds them: points typed with one decimal, on
@@ -141,7 +152,7 @@ inline void ErwarteVektor(const VektorT& v, V3 soll, double genau = 1e-9) {
 // Every record in its one place: no vector twice in the pool, none in the
 // pool that a figure holds, no figure in the pool and the list at once.
 inline void ErwarteLagerInOrdnung() {
-  HauptF& h = HauptF::Instanz();
+  Konstruktionsfenster& h = Konstruktionsfenster::Instanz();
   std::vector<const VektorT*> gelagert;
   for (const VektorT* v = h.VLager; v; v = v->zeiger) {
     ASSERT_EQ(std::count(gelagert.begin(), gelagert.end(), v), 0) << "ein Vektor liegt zweimal im Lager";

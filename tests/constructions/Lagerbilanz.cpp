@@ -30,7 +30,7 @@ class Lagerbilanz : public KonstruktionTest {
 };
 
 TEST_F(Lagerbilanz, RepeatingAnOperationMakesNoRecord) {
-  HauptF& H = h();
+  auto& H = h();
   using Mit = std::function<void(FiguratT*&, bool&)>;  // with a result record
   using Ohne = std::function<void(bool&)>;             // with a record of its own, or none
   struct Fall {
@@ -87,9 +87,9 @@ TEST_F(Lagerbilanz, RepeatingAnOperationMakesNoRecord) {
     };
     einmal();
     einmal();
-    const std::size_t warm = H.Arenagroesse();
+    const std::size_t warm = H.Kernsaetze();
     for (int i = 0; i < 5; ++i) einmal();
-    EXPECT_EQ(H.Arenagroesse(), warm);
+    EXPECT_EQ(H.Kernsaetze(), warm);
     ErwarteLagerInOrdnung();
   }
 }

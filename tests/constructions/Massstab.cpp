@@ -190,10 +190,10 @@ INSTANTIATE_TEST_SUITE_P(EinsTausendMillion, Massstab, testing::Values(1, 1000, 
 // with a point is the whole space.
 TEST_F(KonstruktionTest, SkewLinesOfALesson) {
   bool ok = false;
-  h().ErzeugePunkt("A0", HauptF::myval("-162,9"), HauptF::myval("174,9"), HauptF::myval("736,9"), ok);
-  h().ErzeugePunkt("B0", HauptF::myval("-904,9"), HauptF::myval("525,8"), HauptF::myval("-183,9"), ok);
+  h().ErzeugePunkt("A0", Kernteil::myval("-162,9"), Kernteil::myval("174,9"), Kernteil::myval("736,9"), ok);
+  h().ErzeugePunkt("B0", Kernteil::myval("-904,9"), Kernteil::myval("525,8"), Kernteil::myval("-183,9"), ok);
   h().ErzeugePunkt("C0", -830, -486, -629, ok);
-  h().ErzeugePunkt("D0", HauptF::myval("218,3"), HauptF::myval("537,1"), -192, ok);
+  h().ErzeugePunkt("D0", Kernteil::myval("218,3"), Kernteil::myval("537,1"), -192, ok);
   FiguratT* r = Ergebnis("g");
   h().ErzeugeGeradePP("A0", "B0", r, ok);
   r = Ergebnis("h");

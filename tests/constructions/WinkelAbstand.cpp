@@ -142,7 +142,7 @@ TEST_F(WinkelAbstand, PairsWithoutAnAngleWriteNothing) {
 TEST_F(WinkelAbstand, SentencesAreShownOnlyInDescriptionMode) {
   Punkt("A", 0, 0, 0);
   Punkt("B", 0, 0, 2);
-  auto feld = [] { return h().Element<plattform::EditFeld>("InfoF").Text(); };
+  auto feld = [] { return h().InfoF().Text(); };
   bool ok = true;
   h().Abstandausgabe("A", "B", ok);
   EXPECT_EQ(feld(), h().InfoFenster);

@@ -155,7 +155,7 @@ TEST_F(Zahlfigurat, WhileALoadRunsAUsedNameIsRedefined) {
   bool ok = false;
 
   // A point takes over the very record, in its place and without a new description.
-  h().Element<plattform::EditFeld>("LastInfoF").SetzeText("");
+  h().LastInfoF().SetzeText("");
   h().ErzeugePunkt("O", 4, 5, 6, ok);
   EXPECT_TRUE(ok);
   EXPECT_EQ(h().GListe(), ursprung);

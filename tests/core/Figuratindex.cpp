@@ -3,7 +3,7 @@
 #include <random>
 #include <unordered_map>
 
-#include "support/Figurat.h"
+#include "core/Kern.h"
 
 namespace {
 
@@ -23,13 +23,17 @@ class Figuratindex : public FiguratTest {
     EXPECT_EQ(g, Gelaufen(name, gelaufenFound)) << name;
     EXPECT_EQ(found, gelaufenFound) << name;
   }
-  // As while a load runs: a point takes over the record of its name, the
-  // origin at the head and a changed type included.
+  // As a point is made while a load runs: it takes over the record of its
+  // name, the origin at the head and a changed type included.
   static void NimmUeber(const std::string& name, double x) {
-    bool ok;
-    h().destruktiv = true;
-    h().ErzeugePunkt(name, x, 1, 2, ok);
-    h().destruktiv = false;
+    FiguratT* g;
+    if (h().HoleFigurat(name, g)) {
+      g->v1->Vektor(x, 1, 2);
+      h().AendereTyp(*g, TypPunkt);
+      g->verbundenmit().clear();
+    } else {
+      Punkt(name, x, 1, 2);
+    }
   }
   static std::vector<std::string> Reihenfolge() {
     std::vector<std::string> namen;

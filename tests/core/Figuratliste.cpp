@@ -1,6 +1,6 @@
 // The figure list, the lookups by name and the name lists.
 
-#include "support/Figurat.h"
+#include "core/Kern.h"
 
 namespace {
 
@@ -10,8 +10,8 @@ concept HoltFigurat = requires(Haupt& h, Figur*& g, bool& found) {
   h.HoleFigurat(std::string(), g, found);
   h.HoleFigurat(std::string(), g);
 };
-static_assert(HoltFigurat<HauptF, FiguratT> && HoltFigurat<HauptF, const FiguratT>);
-static_assert(HoltFigurat<const HauptF, const FiguratT> && !HoltFigurat<const HauptF, FiguratT>);
+static_assert(HoltFigurat<Kernteil, FiguratT> && HoltFigurat<Kernteil, const FiguratT>);
+static_assert(HoltFigurat<const Kernteil, const FiguratT> && !HoltFigurat<const Kernteil, FiguratT>);
 
 class Figuratliste : public FiguratTest {
  protected:
@@ -188,8 +188,8 @@ TEST_F(Figuratliste, TypeWords) {
   struct Fall { int code; const char* wort; };
   for (Fall f : {Fall{-5, "Sammlung"}, {-4, "Tetraeder"}, {-3, "Dreieck"}, {-2, "Strecke"}, {-1, "leeres Figurat"},
                  {1, "Punkt"}, {2, "Gerade"}, {3, "Ebene"}, {4, "Raum"}})
-    EXPECT_EQ(HauptF::Typname(f.code), std::string(15, ' ') + f.wort) << f.code;
-  for (int code : {0, -6, 5, 99}) EXPECT_EQ(HauptF::Typname(code), "") << code;
+    EXPECT_EQ(Kernteil::Typname(f.code), std::string(15, ' ') + f.wort) << f.code;
+  for (int code : {0, -6, 5, 99}) EXPECT_EQ(Kernteil::Typname(code), "") << code;
 }
 
 TEST_F(Figuratliste, TypedNameLists) {

@@ -7,7 +7,7 @@
 #include <random>
 #include <set>
 
-#include "support/Figurat.h"
+#include "core/Kern.h"
 
 namespace {
 

@@ -1,10 +1,9 @@
-// The figure and command pools, the arena and the automatic numbers.
+// The figure pool, the arena and the automatic numbers.
 
 #include <vector>
 
-#include "commands/BefehlT.h"
 #include "core/Leihgaben.h"
-#include "support/Figurat.h"
+#include "core/Kern.h"
 
 namespace {
 
@@ -37,11 +36,11 @@ TEST_F(Lager, FreshStartHeadIsTheOrigin) {
   t.SetzeSichtbar(true);
   t.verbundenmit() = "X,";
   t.v1->Vektor(1, 2, 3);
-  const std::string beschreibung = h().Element<plattform::EditFeld>("LastInfoF").Text();
-  const std::size_t arena = h().Arenagroesse();
+  const int eingelistet = Kernfenster::eingelistet;
+  const std::size_t arena = h().Kernsaetze();
   h().ErzeugeUrsprung();
   FiguratT* neu = h().GListe();
-  EXPECT_EQ(h().Arenagroesse(), arena);
+  EXPECT_EQ(h().Kernsaetze(), arena);
   EXPECT_EQ(neu, &t);  // the last record into the pool is the first out
   EXPECT_EQ(h().GLager, o);
   EXPECT_EQ(neu->name, "O");
@@ -52,7 +51,7 @@ TEST_F(Lager, FreshStartHeadIsTheOrigin) {
   EXPECT_EQ(neu->Ecken, (std::array<std::string, 5>{}));
   EXPECT_EQ(neu->v1->Vektor2String(), "(0|0|0)");
   EXPECT_EQ(neu->v2->Vektor2String(), "(0|0|0)");
-  EXPECT_EQ(h().Element<plattform::EditFeld>("LastInfoF").Text(), beschreibung);
+  EXPECT_EQ(Kernfenster::eingelistet, eingelistet);
   h().ErzeugeNamenListen();
   EXPECT_EQ(h().NListe(), "O\r");
 }
@@ -81,11 +80,11 @@ TEST_F(Lager, FigureRecordsComeFromThePoolWithTheirVectorsAsNewOnes) {
   EXPECT_EQ(h().GLager, g);
   EXPECT_EQ(g->Typ, TypDreieck);  // kept in the pool
 
-  const std::size_t arena = h().Arenagroesse();
+  const std::size_t arena = h().Kernsaetze();
   FiguratT* wieder;
   h().ErschaffeG(wieder);
   EXPECT_EQ(wieder, g);
-  EXPECT_EQ(h().Arenagroesse(), arena);
+  EXPECT_EQ(h().Kernsaetze(), arena);
   EXPECT_EQ(h().GLager, nullptr);
   EXPECT_EQ(wieder->Zeiger, nullptr);
   EXPECT_EQ(wieder->name, "");
@@ -104,12 +103,12 @@ TEST_F(Lager, ClearingPutsTheWholeListInThePoolInListOrder) {
   FiguratT* o = h().GListe();
   FiguratT* b = &Figur("B", TypGerade);
   FiguratT* a = &Figur("A", TypPunkt);
-  const std::size_t arena = h().Arenagroesse();
+  const std::size_t arena = h().Kernsaetze();
   h().VerbrauchteNr[1] = true;
   h().AlleFiguratLoeschen();
 
   FiguratT* kopf = h().GListe();
-  EXPECT_EQ(h().Arenagroesse(), arena + 1);  // the pool was empty
+  EXPECT_EQ(h().Kernsaetze(), arena + 1);  // the pool was empty
   EXPECT_EQ(kopf->name, "");
   EXPECT_EQ(kopf->Typ, TypKein);
   EXPECT_EQ(kopf->v1, nullptr);
@@ -135,9 +134,9 @@ TEST_F(Lager, ClearingPutsTheWholeListInThePoolInListOrder) {
   r->Einlagern();
   VektorT* v1 = r->v1;
   const VektorT* vektoren = h().VLager;
-  const std::size_t warm = h().Arenagroesse();
+  const std::size_t warm = h().Kernsaetze();
   h().AlleFiguratLoeschen();
-  EXPECT_EQ(h().Arenagroesse(), warm);
+  EXPECT_EQ(h().Kernsaetze(), warm);
   EXPECT_EQ(h().GListe(), r);
   EXPECT_EQ(r->Typ, TypKein);
   EXPECT_EQ(r->v1, nullptr);
@@ -155,7 +154,7 @@ TEST_F(Lager, BorrowedRecordsGoBackWhenTheirScopeEnds) {
   VektorT* v[3];
   for (VektorT*& x : v) h().ErschaffeV(x);
   for (int i = 2; i >= 0; --i) v[i]->Einlagern();  // v[0] on top
-  const std::size_t arena = h().Arenagroesse();
+  const std::size_t arena = h().Kernsaetze();
   auto leihe = [&](bool frueh) {
     Leihvektor a;
     Leihvektor b;
@@ -180,7 +179,7 @@ TEST_F(Lager, BorrowedRecordsGoBackWhenTheirScopeEnds) {
     EXPECT_EQ(g->name, "");
     EXPECT_FALSE(g->sichtbar());
   }
-  EXPECT_EQ(h().Arenagroesse(), arena);
+  EXPECT_EQ(h().Kernsaetze(), arena);
   // A borrowed vector keeps what it held.
   EXPECT_EQ(v[0]->Vektor2String(), "(1|2|3)");
 }
@@ -210,59 +209,6 @@ TEST_F(Lager, NumbersOfClearedFiguresStayInUse) {
   Punkt("G_2", 2, 0, 0);
   h().AlleFiguratLoeschen();
   EXPECT_EQ(h().FreieNr(), 3);
-}
-
-TEST_F(Lager, CommandRecordsKeepEverythingButTheirLink) {
-  ASSERT_EQ(h().BLager(), nullptr);
-  BefehlT* b;
-  BefehlT* c;
-  h().ErschaffeB(b);
-  h().ErschaffeB(c);
-  ASSERT_NE(b->Vektor, nullptr);
-  EXPECT_NE(b->Vektor, c->Vektor);
-  EXPECT_EQ(b->Zeiger(), nullptr);
-  for (double g : b->Gleichung) EXPECT_EQ(g, 0);
-
-  b->NeuG = "P";
-  b->AltG1 = "(1|2|3)";
-  b->AltG2 = "x";
-  b->AltG3 = "y";
-  b->Kennung = 9;
-  b->Gleichung = {0, 1, 2, 3, 4};
-  b->Vektor->Vektor(1, 2, 3);
-  VektorT* v = b->Vektor;
-  b->Anhaengen();
-  c->Anhaengen();
-  h().LoescheBefehl("<1>");
-  EXPECT_EQ(b->Zeiger(), nullptr);  // onto an empty pool, though c followed it in the list
-  h().LoescheLetztenBefehl();
-  EXPECT_EQ(c->Zeiger(), b);
-  EXPECT_EQ(h().BLager(), c);
-
-  BefehlT* x;
-  h().ErschaffeB(x);
-  EXPECT_EQ(x, c);
-  h().ErschaffeB(x);
-  EXPECT_EQ(x, b);
-  EXPECT_EQ(x->Zeiger(), nullptr);
-  EXPECT_EQ(h().BLager(), nullptr);
-  EXPECT_EQ(x->NeuG, "P");
-  EXPECT_EQ(x->AltG1, "(1|2|3)");
-  EXPECT_EQ(x->AltG2, "x");
-  EXPECT_EQ(x->AltG3, "y");
-  EXPECT_EQ(x->Kennung, 9);
-  EXPECT_EQ(x->Gleichung, (std::array<double, 5>{0, 1, 2, 3, 4}));
-  EXPECT_EQ(x->Vektor, v);
-  EXPECT_EQ(x->Vektor->Vektor2String(), "(1|2|3)");
-
-  // A record that lost its vector gets one from the vector pool.
-  VektorT* frei;
-  h().ErschaffeV(frei);
-  frei->Einlagern();
-  x->Vektor = nullptr;
-  x->Einlagern();
-  h().ErschaffeB(x);
-  EXPECT_EQ(x->Vektor, frei);
 }
 
 }  // namespace

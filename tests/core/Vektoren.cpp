@@ -3,16 +3,15 @@
 #include <cmath>
 
 #include "core/VektorT.h"
-#include "support/Umgebung.h"
-#include "ui/HauptF.h"
+#include "core/Kern.h"
 
 namespace {
 
 struct V3 { double x, y, z; };
 
-class Vektoren : public ProgrammTest {
+class Vektoren : public Kerntest {
  protected:
-  HauptF& h() { return HauptF::Instanz(); }
+  static Kernfenster& h() { return Kernfenster::Instanz(); }
   VektorT& V(double x, double y, double z) {
     VektorT* v;
     h().ErschaffeV(v);
@@ -300,9 +299,9 @@ TEST_F(Vektoren, WarmPoolsServeEveryOperation) {
     h().PPP2E(a, b, c, c);
   };
   runde();
-  const std::size_t vorher = h().Arenagroesse();
+  const std::size_t vorher = h().Kernsaetze();
   for (int i = 0; i < 1000; ++i) runde();
-  EXPECT_EQ(h().Arenagroesse(), vorher);
+  EXPECT_EQ(h().Kernsaetze(), vorher);
 }
 
 }  // namespace

@@ -6,28 +6,27 @@
 #include <vector>
 
 #include "platform/Zahltext.h"
-#include "support/Umgebung.h"
-#include "ui/HauptF.h"
+#include "core/Kern.h"
 
 namespace {
 
-class Zahlen : public ProgrammTest {
+class Zahlen : public Kerntest {
  protected:
-  HauptF& h() { return HauptF::Instanz(); }
+  static Kernfenster& h() { return Kernfenster::Instanz(); }
 };
 
 TEST_F(Zahlen, IstNullIsStrictBelowTheTolerance) {
   struct Fall { double x; bool null; };
   for (Fall f : {Fall{0, true}, {9.99e-8, true}, {-9.99e-8, true}, {1e-7, false}, {-1e-7, false}, {1, false},
                  {std::numeric_limits<double>::quiet_NaN(), false}})
-    EXPECT_EQ(HauptF::IstNull(f.x), f.null) << f.x;
+    EXPECT_EQ(Kernteil::IstNull(f.x), f.null) << f.x;
 }
 
 TEST_F(Zahlen, GgTOfAbsoluteValues) {
   struct Fall { int a, b, ggt; };
   for (Fall f : {Fall{12, 18, 6}, {-12, 18, 6}, {18, 12, 6}, {7, 0, 7}, {0, 7, 7}, {0, 0, 0}, {-4, -6, 2}, {13, 7, 1},
                  {std::numeric_limits<int>::min() + 1, 3, 1}})
-    EXPECT_EQ(HauptF::ggT(f.a, f.b), f.ggt) << f.a << ", " << f.b;
+    EXPECT_EQ(Kernteil::ggT(f.a, f.b), f.ggt) << f.a << ", " << f.b;
 }
 
 TEST_F(Zahlen, Z2sRoundsToTheChosenDecimals) {
@@ -83,7 +82,7 @@ TEST_F(Zahlen, Z2sWritesTheShortestDigitsOfTheRoundedValue) {
     for (int i = 0; i < 20000; ++i)
       werte.push_back((i % 2 ? -1 : 1) * mantisse(zufall) * std::pow(10.0, exponent(zufall)));
     for (double x : werte) {
-      if (HauptF::IstNull(x) || std::fabs(x) * k >= 9007199254740992.0) continue;
+      if (Kernteil::IstNull(x) || std::fabs(x) * k >= 9007199254740992.0) continue;
       ASSERT_EQ(h().z2s(x), plattform::Str(std::round(x * k) / k)) << x << " mit " << d;
     }
   }
@@ -96,67 +95,67 @@ TEST_F(Zahlen, MyvalReadsTypedNumbers) {
                  {"1/0", 1}, {"4/0", 4}, {"12 345", 12345}, {"x = 3", 3}, {"1e5", 15}, {"+5", 5}, {"5+", 5},
                  {"1+2+3", 6}, {"-7+1/5", -6.8}, {"3 1/2", 15.5}, {"abc", 0}, {"", 0}, {"+", 0}, {"+1/2", 0.5},
                  {"1++2", 3}}) {
-    EXPECT_DOUBLE_EQ(HauptF::myval(f.text), f.wert) << '"' << f.text << '"';
+    EXPECT_DOUBLE_EQ(Kernteil::myval(f.text), f.wert) << '"' << f.text << '"';
   }
   // The parts are added from the right, exactly as the nested sums give them.
-  EXPECT_EQ(HauptF::myval("0.1+0.2+0.3"), 0.1 + (0.2 + 0.3));
+  EXPECT_EQ(Kernteil::myval("0.1+0.2+0.3"), 0.1 + (0.2 + 0.3));
 }
 
 TEST_F(Zahlen, MyvalLetsNoInfinityThrough) {
   // Words are letters, dropped like every other letter.
   for (const char* text : {"inf", "-inf", "INF", "Infinity", "nan", "-NaN", "NaN(0)"}) {
-    EXPECT_EQ(HauptF::myval(text), 0) << text;
-    EXPECT_TRUE(HauptF::Endlich({HauptF::myval(text)})) << text;
+    EXPECT_EQ(Kernteil::myval(text), 0) << text;
+    EXPECT_TRUE(Kernteil::Endlich({Kernteil::myval(text)})) << text;
   }
   // Only a value beyond the Double range is not finite: too many digits, or a
   // sum, a quotient or a difference of huge values.
   const std::string neunen(400, '9');
   const std::string gross = "1" + std::string(308, '0');
   for (const std::string& text : {neunen, "-" + neunen, gross + "+" + gross, gross + "/0,1", neunen + "+-" + neunen})
-    EXPECT_FALSE(HauptF::Endlich({HauptF::myval(text)})) << text.substr(0, 20);
-  EXPECT_TRUE(HauptF::Endlich({HauptF::myval(gross), HauptF::myval("1/" + neunen), 0}));
+    EXPECT_FALSE(Kernteil::Endlich({Kernteil::myval(text)})) << text.substr(0, 20);
+  EXPECT_TRUE(Kernteil::Endlich({Kernteil::myval(gross), Kernteil::myval("1/" + neunen), 0}));
 }
 
 TEST_F(Zahlen, MyvalNeverFailsOnOddTexts) {
   for (const char* text : {"-", ".", "/", "3-2", "1.5.2", "--3", "1/-", "//", ",,", "9999999999999999999999999999"})
-    EXPECT_FALSE(std::isnan(HauptF::myval(text))) << text;
-  EXPECT_EQ(HauptF::myval(std::string(200000, '+') + "1"), 1);
+    EXPECT_FALSE(std::isnan(Kernteil::myval(text))) << text;
+  EXPECT_EQ(Kernteil::myval(std::string(200000, '+') + "1"), 1);
 }
 
 TEST_F(Zahlen, NameRules) {
   struct Fall { const char* name; bool erlaubt; };
   for (Fall f : {Fall{"", false}, {"A B", false}, {"A:B", false}, {" ", false}, {"G7|A", true}, {"a,b", true},
                  {"G_1", true}, {"Ä", true}})
-    EXPECT_EQ(HauptF::ErlaubterName(f.name), f.erlaubt) << '"' << f.name << '"';
-  EXPECT_LT(HauptF::VergleicheNamen("A", "B"), 0);
-  EXPECT_EQ(HauptF::VergleicheNamen("O", "O"), 0);
-  EXPECT_NE(HauptF::VergleicheNamen("a", "A"), 0);
+    EXPECT_EQ(Kernteil::ErlaubterName(f.name), f.erlaubt) << '"' << f.name << '"';
+  EXPECT_LT(Kernteil::VergleicheNamen("A", "B"), 0);
+  EXPECT_EQ(Kernteil::VergleicheNamen("O", "O"), 0);
+  EXPECT_NE(Kernteil::VergleicheNamen("a", "A"), 0);
 }
 
 TEST_F(Zahlen, TextOperations) {
-  EXPECT_EQ(HauptF::Kommafrei(" A, B "), "AB");
+  EXPECT_EQ(Kernteil::Kommafrei(" A, B "), "AB");
 
   std::string first, rest = "alt";
-  HauptF::TeileBeimKomma("A,B,C", first, rest);
+  Kernteil::TeileBeimKomma("A,B,C", first, rest);
   EXPECT_EQ(first, "A");
   EXPECT_EQ(rest, "B,C");
-  HauptF::TeileBeimKomma(rest, first, rest);  // walking a member list
+  Kernteil::TeileBeimKomma(rest, first, rest);  // walking a member list
   EXPECT_EQ(first, "B");
   EXPECT_EQ(rest, "C");
-  HauptF::TeileBeimKomma(rest, first, rest);
+  Kernteil::TeileBeimKomma(rest, first, rest);
   EXPECT_EQ(first, "C");
   EXPECT_EQ(rest, "C");  // no comma: rest keeps its value
-  HauptF::TeileBeimKomma(",B", first, rest);
+  Kernteil::TeileBeimKomma(",B", first, rest);
   EXPECT_EQ(first, "");
   EXPECT_EQ(rest, "B");
 
   std::string hinweis = "Zeile 1\r\nZeile\t2 \xC3\xBC";
-  HauptF::Filtern(hinweis);
+  Kernteil::Filtern(hinweis);
   EXPECT_EQ(hinweis, "Zeile 1  Zeile 2 \xC3\xBC");
 
   struct Fall { int a, b; const char* text; };
   for (Fall f : {Fall{2, 4, "bcd"}, {1, 1, "a"}, {4, 9, "de"}, {0, 2, "ab"}, {3, 2, ""}, {7, 9, ""}})
-    EXPECT_EQ(HauptF::Ausschnitt("abcde", f.a, f.b), f.text) << f.a << ".." << f.b;
+    EXPECT_EQ(Kernteil::Ausschnitt("abcde", f.a, f.b), f.text) << f.a << ".." << f.b;
 }
 
 TEST_F(Zahlen, AutomaticNumbersOnlyFromTheirOwnNames) {
@@ -164,7 +163,7 @@ TEST_F(Zahlen, AutomaticNumbersOnlyFromTheirOwnNames) {
   for (Fall f : {Fall{"G_1", 1}, {"G_27", 27}, {"G_499", 499}, {"G_500", 500}, {"G_700", 700}, {"G_0", 0},
                  {"G_x", 0}, {"G_7x", 0}, {"G_07", 0}, {"G_-3", 0}, {"G_", 0}, {"g_7", 0}, {"A_7", 0},
                  {"G_99999999999999", 0}, {"G_7|P", 0}})
-    EXPECT_EQ(HauptF::AutomatischeNummer(f.name), f.n) << f.name;
+    EXPECT_EQ(Kernteil::AutomatischeNummer(f.name), f.n) << f.name;
 }
 
 }  // namespace

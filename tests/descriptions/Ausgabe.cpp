@@ -1,6 +1,6 @@
 // The output commands: one figure, all figures, a hint.
 
-#include "support/Figurat.h"
+#include "descriptions/Beschreibungen.h"
 #include "platform/Steuerelement.h"
 
 namespace {
@@ -10,8 +10,8 @@ using plattform::EditFeld;
 class Ausgabe : public FiguratTest {
  protected:
   static std::string Puffer() { return h().InfoFenster.Text(); }
-  static std::string Feld() { return h().Element<EditFeld>("InfoF").Text(); }
-  static std::string Letzte() { return h().Element<EditFeld>("LastInfoF").Text(); }
+  static std::string Feld() { return h().InfoF().Text(); }
+  static std::string Letzte() { return h().LastInfoF().Text(); }
 };
 
 TEST_F(Ausgabe, ShowingAllFiguresRightAfterAStartGivesTheOrigin) {

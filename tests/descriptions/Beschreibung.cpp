@@ -1,7 +1,6 @@
 // The detailed descriptions of tetrahedra and triangles and the command that
 // puts them into the description buffer.
 
-#include <QPlainTextEdit>
 
 #include "descriptions/Eckfiguren.h"
 
@@ -11,8 +10,7 @@ using plattform::EditFeld;
 
 class Beschreibung : public EckTest {
  protected:
-  explicit Beschreibung(Backend b = Backend::Headless) : EckTest(b) {}
-  static std::string Feld() { return h().Element<EditFeld>("InfoF").Text(); }
+  static std::string Feld() { return h().InfoF().Text(); }
   static std::string Text(const std::string& name) {
     FiguratT* g;
     bool found;
@@ -274,27 +272,6 @@ TEST_F(Beschreibung, DescriptionModeOffLeavesTheField) {
   h().ProtokollAn = true;
   h().InfoAktualisieren();
   EXPECT_EQ(Feld(), h().InfoFenster);
-}
-
-// The text reaches the real widget with its angle signs and line breaks.
-class BeschreibungQt : public Beschreibung {
- protected:
-  BeschreibungQt() : Beschreibung(Backend::Qt) {}
-};
-
-TEST_F(BeschreibungQt, TriangleTextInTheDescriptionsField) {
-  Punkt("A", 0, 0, 0);
-  Punkt("B", 3, 0, 0);
-  Punkt("C", 0, 4, 0);
-  Dreieck("R", {"A", "B", "C"});
-  h().InfoFenster.clear();
-  bool ok = false;
-  h().BeschreibeEck("R", ok);
-  P().Abgleichen();
-  auto* w = qobject_cast<QPlainTextEdit*>(Qt().Widget(h().Element<EditFeld>("InfoF")));
-  ASSERT_NE(w, nullptr);
-  EXPECT_EQ(w->toPlainText(), "\n" + QString::fromUtf8(Dreieckstext).replace('\r', '\n') + "\n");
-  EXPECT_TRUE(w->toPlainText().contains(QChar(0x00BA)));
 }
 
 }  // namespace

@@ -7,14 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "support/Figurat.h"
+#include "descriptions/Beschreibungen.h"
 
 // Triangles and tetrahedra entered as records with their corner names, and a
 // watch on the vector pool. The pool starts with vectors full of NaN, so that
 // a scratch vector read before it is written shows in every result.
 class EckTest : public FiguratTest {
  protected:
-  explicit EckTest(Backend b = Backend::Headless) : FiguratTest(b) {}
   void SetUp() override {
     FiguratTest::SetUp();
     std::vector<VektorT*> vorrat(40);
@@ -55,7 +54,7 @@ class EckTest : public FiguratTest {
   // pool run in a circle; the walk stops once it has seen more vectors than exist.
   static std::vector<VektorT*> Lagerbestand() {
     std::vector<VektorT*> bestand;
-    for (VektorT* v = h().VLager; v && bestand.size() <= h().Arenagroesse(); v = v->zeiger) bestand.push_back(v);
+    for (VektorT* v = h().VLager; v && bestand.size() <= h().Kernsaetze(); v = v->zeiger) bestand.push_back(v);
     return bestand;
   }
   // The pool holds each vector once, and exactly those it held before.

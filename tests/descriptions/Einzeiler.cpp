@@ -1,9 +1,7 @@
 // One-line descriptions and the description buffer.
 
-#include <QPlainTextEdit>
-#include <QWidget>
 
-#include "support/Figurat.h"
+#include "descriptions/Beschreibungen.h"
 
 namespace {
 
@@ -11,9 +9,8 @@ using plattform::EditFeld;
 
 class Einzeiler : public FiguratTest {
  protected:
-  explicit Einzeiler(Backend b = Backend::Headless) : FiguratTest(b) {}
-  static std::string Letzte() { return h().Element<EditFeld>("LastInfoF").Text(); }
-  static std::string Feld() { return h().Element<EditFeld>("InfoF").Text(); }
+  static std::string Letzte() { return h().LastInfoF().Text(); }
+  static std::string Feld() { return h().InfoF().Text(); }
   static FiguratT& Mit(const std::string& name, int typ, std::array<double, 3> v1, std::array<double, 3> v2) {
     FiguratT& g = Neu(name, typ);
     g.v1->Vektor(v1[0], v1[1], v1[2]);
@@ -149,28 +146,6 @@ TEST_F(Einzeiler, BufferAndField) {
   h().InfoFenster.clear();
   h().InfoAktualisieren();
   EXPECT_EQ(Feld(), "");
-}
-
-// The one-liner reaches the real widgets too.
-class EinzeilerQt : public Einzeiler {
- protected:
-  EinzeilerQt() : Einzeiler(Backend::Qt) {}
-  QString Widgettext(const char* feld) {
-    P().Abgleichen();
-    auto* w = qobject_cast<QPlainTextEdit*>(Qt().Widget(h().Element<EditFeld>(feld)));
-    return w ? w->toPlainText() : QString("kein Feld");
-  }
-};
-
-TEST_F(EinzeilerQt, TextReachesLastInfoFAndInfoF) {
-  Punkt("P\xC3\x9C", 1, 2, 3);
-  Mit("E", TypEbene, {0, 0, 2}, {0, 0, 1}).Einlisten();
-  const QString ebene = QString::fromUtf8(
-      "E ist die Ebene durch den Punkt mit den Koordinaten (0 | 0 | 2) und mit dem Normalenvektor (0 | 0 | 1)\n"
-      "E hat die Gleichung 0x + 0y + 1z = 2");
-  EXPECT_EQ(Widgettext("LastInfoF"), ebene);
-  EXPECT_EQ(Widgettext("InfoF"),
-            "\n" + ebene + "\n\n" + QString::fromUtf8("PÜ ist der Punkt mit dem Koordinatentripel (1 | 2 | 3)") + "\n");
 }
 
 }  // namespace
