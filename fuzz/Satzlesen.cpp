@@ -52,7 +52,7 @@ int SatzartDurchProbieren(const HauptF& h, const std::string& zeile, BefehlT& b)
   int hoechste = 0;
   const auto& alle = Befehlsart::Alle();
   for (auto art = alle.rbegin(); art != alle.rend(); ++art) {
-    if (zeile.find(h.BefehlsSchluessel[art->Kennung]) == std::string::npos) continue;
+    if (zeile.find(h.BefehlsSchluessel()[art->Kennung]) == std::string::npos) continue;
     if (hoechste == 0) hoechste = art->Kennung;
     Leeren(b);
     bool ok;

@@ -96,7 +96,7 @@ void Befehlsteil::Befehlslisteeinlesen(const std::string& text) {
   }
 
   // The run ends with the name lists and the figure list box.
-  AktuellerBZeiger = liste_.Erster();
+  aktuell_ = liste_.Erster();
   BefehlslisteAbarbeiten();
   ZeigeBefehlsliste();
 }

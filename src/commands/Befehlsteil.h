@@ -34,8 +34,9 @@ class Befehlsteil : public Grafikteil {
   // Properties.
   const BefehlT* BListe() const { return liste_.Erster(); }  // first command of the command list
   const std::string& Protokoll = liste_.Text();  // the command-list text
-  const BefehlT* AktuellerBZeiger = nullptr;  // execution cursor
-  std::array<std::string, 61> BefehlsSchluessel;  // key phrase per command kind
+  const BefehlT* AktuellerBZeiger() const { return aktuell_; }  // execution cursor
+  // The key phrase of each command kind.
+  const std::array<std::string, 61>& BefehlsSchluessel() const { return schluessel_; }
   const BefehlT* BLager() const { return liste_.Lager(); }  // command pool and undo stack
   // The kind the input bars are set up for: chosen by the user in the main
   // window's menu, and 0 again only at a fresh start.
@@ -91,8 +92,6 @@ class Befehlsteil : public Grafikteil {
   // What the kind does with the collection as its first operand, on both roads.
   void AufSammlung(const Befehlsart& art, const std::string& NeuG, const std::string& sammlung,
                    const std::string& AltG2, const std::string& AltG3);
-  // The operand bar's action, on a collection as the kind says.
-  void FiguratAktion();
 
   // "Ausführen" (TuEs.cpp).
   void TuEs();
@@ -108,10 +107,6 @@ class Befehlsteil : public Grafikteil {
   // Executing the list again (Wiederholung.cpp).
   // From the origin alone, every command from the first, then the picture redrawn.
   void AnweisungslisteAusfuehren();
-  // Every command from the cursor AktuellerBZeiger to the end of the list.
-  void BefehlslisteAbarbeiten();
-  // One command, by the operations of its kind; nothing recorded.
-  void BefehlAusfuehren(const BefehlT& b);
 
   // Restart and clearing everything (Neustart.cpp).
   void Neustart();
@@ -132,7 +127,6 @@ class Befehlsteil : public Grafikteil {
   bool SpeichereProtokoll();
   // Resets the figures and loads a file the user chooses.
   void LadeFile();
-  void LadeProtokoll();
   // Appends the commands of a command-list text and executes the whole list.
   void Befehlslisteeinlesen(const std::string& text);
 
@@ -144,6 +138,15 @@ class Befehlsteil : public Grafikteil {
 
  private:
   std::function<void()> keineEingabe_;
+  const BefehlT* aktuell_ = nullptr;
+  std::array<std::string, 61> schluessel_;
+  // The operand bar's action, on a collection as the kind says.
+  void FiguratAktion();
+  // Every command from the cursor AktuellerBZeiger to the end of the list.
+  void BefehlslisteAbarbeiten();
+  // One command, by the operations of its kind; nothing recorded.
+  void BefehlAusfuehren(const BefehlT& b);
+  void LadeProtokoll();
   // The folder of the file last loaded or saved: the file dialogs open there.
   std::string dateiordner_;
   // A name with "|" is that of a result of an action on a collection.

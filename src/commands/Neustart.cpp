@@ -8,7 +8,7 @@
 
 void Befehlsteil::Neustart() {
   liste_.Verwerfen();
-  AktuellerBZeiger = nullptr;
+  aktuell_ = nullptr;
   ErzeugeUrsprung();
   InfoFenster.clear();
   ProtokollAn = true;  // the caption of the mode stays as it is

@@ -169,7 +169,7 @@ void Befehlsteil::ErzeugeBefehlsSchluessel() {
   // Index 0 stays empty: it is no kind, and the empty text would occur in every line.
   for (int i = 1; i <= 60; ++i) {
     const Befehlsart* art = Befehlsart::Zu(i);
-    BefehlsSchluessel[i] = art ? art->Schluessel : "nicht verwendet";
+    schluessel_[i] = art ? art->Schluessel : "nicht verwendet";
   }
 }
 
@@ -183,7 +183,7 @@ Satzlesung Befehlsteil::LiesZeile(std::string_view zeile) const {
   auto probiere = [&](std::string_view satz, bool definition) {
     for (const Befehlsart* art : Befehlsart::MitKopf(satz)) {
       if (art->Hat(Befehlsart::Definition) != definition || art->Kennung <= beste.Kennung) continue;
-      if (zeile.find(BefehlsSchluessel[art->Kennung]) == npos) continue;
+      if (zeile.find(schluessel_[art->Kennung]) == npos) continue;
       const Satzlesung g = LiesSatz(zeile, art->Kennung);
       if (g.passt && IstSatz(zeile, *art, g)) beste = g;
     }
@@ -194,6 +194,6 @@ Satzlesung Befehlsteil::LiesZeile(std::string_view zeile) const {
   // No sentence of its own: the highest kind whose phrase occurs, read as it can be.
   const auto& alle = Befehlsart::Alle();
   for (auto art = alle.rbegin(); art != alle.rend(); ++art)
-    if (zeile.find(BefehlsSchluessel[art->Kennung]) != npos) return LiesSatz(zeile, art->Kennung);
+    if (zeile.find(schluessel_[art->Kennung]) != npos) return LiesSatz(zeile, art->Kennung);
   return beste;
 }

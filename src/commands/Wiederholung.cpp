@@ -15,7 +15,7 @@ void Befehlsteil::AnweisungslisteAusfuehren() {
   AlleFiguratLoeschen();
   bool ok;
   ErzeugePunkt("O", 0, 0, 0, ok);
-  AktuellerBZeiger = liste_.Erster();
+  aktuell_ = liste_.Erster();
   // After the origin, so that its description does not stay; the field keeps
   // what it shows until the next output refreshes it.
   InfoFenster.clear();
@@ -28,8 +28,8 @@ void Befehlsteil::AnweisungslisteAusfuehren() {
 
 void Befehlsteil::BefehlslisteAbarbeiten() {
   Aufschub::Lauf lauf(Befehlslauf);
-  for (const BefehlT* c = AktuellerBZeiger; c; c = c->Zeiger()) {
-    AktuellerBZeiger = c;
+  for (const BefehlT* c = aktuell_; c; c = c->Zeiger()) {
+    aktuell_ = c;
     // The names of the next command are looked up while this one runs.
     if (const BefehlT* n = c->Zeiger())
       for (const std::string* name : {&n->NeuG, &n->AltG1, &n->AltG2, &n->AltG3})

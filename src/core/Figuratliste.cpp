@@ -17,7 +17,7 @@ void FiguratT::Einlisten() {
   if (const FiguratT* alt = h.figuren_.Finde(name, found); found && alt->Typ != TypKein && alt != h.GListe())
     h.LoescheFigurat(name);
   const int n = Kernteil::AutomatischeNummer(name);
-  if (0 < n && n < 500) h.VerbrauchteNr[n] = true;
+  if (0 < n && n < 500) h.verbraucht_[n] = true;
   // Written before the figure is linked; it reads only the record itself.
   if (h.eingelistet_) h.eingelistet_(*this);
   h.figuren_.Fuege(*this);
@@ -71,7 +71,7 @@ void Kernteil::HoleVektor(int selector, const std::string& name, VektorT& v) con
 
 void Kernteil::LoescheFigurat(const std::string& name) {
   const int n = AutomatischeNummer(name);
-  if (0 < n && n < 500) VerbrauchteNr[n] = false;
+  if (0 < n && n < 500) verbraucht_[n] = false;
   // The head is never compared, so it is never deleted.
   if (!figuren_.Entferne(name)) plattform::plattform().MsgBox("Fehler beim Loeschen");
 }

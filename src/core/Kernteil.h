@@ -36,12 +36,13 @@ class Kernteil : public plattform::Fenster {
 
   ~Kernteil() override;
 
-  // Properties.
-  std::array<bool, 501> VerbrauchteNr{};  // automatic numbers in use
+  // Properties the main window sets when it opens, and the decimals its menu chooses.
   std::string CR;  // the line separator, character 13
   int Dezimalen = 0;  // decimals of number output, 1 to 6
-  FiguratT* GLager = nullptr;  // figure pool
-  VektorT* VLager = nullptr;   // vector pool
+  // The automatic numbers in use, and the tops of the figure and vector pools.
+  const std::array<bool, 501>& VerbrauchteNr() const { return verbraucht_; }
+  const FiguratT* GLager() const { return gLager_; }
+  const VektorT* VLager() const { return vLager_; }
 
   // Numbers, tolerance and names (Zahlen.cpp).
   // The one tolerance of the program: |x| < 1e-7.
@@ -74,7 +75,6 @@ class Kernteil : public plattform::Fenster {
   // The vector and figure records ever made.
   std::size_t Kernsaetze() const { return vektorArena_.size() + figuratAnzahl_; }
   int FreieNr();
-  void BefreieNr(int n);
   // n for an automatic name "G_" + n, 0 for every other name.
   static int AutomatischeNummer(const std::string& name);
 
@@ -103,8 +103,6 @@ class Kernteil : public plattform::Fenster {
   int FiguratTypNr(const std::string& name) const;
   bool ExistiertFigurat(const std::string& name) const;
   void HoleVektor(int selector, const std::string& name, VektorT& v) const;
-  // A lookup of the name soon to come finds it at hand.
-  void FiguratVorausholen(std::string_view name) const { figuren_.Vorausholen(name); }
   void LoescheFigurat(const std::string& name);
   // A listed record becomes one of the type typ. Only through here, so that
   // the name lists and what a show or hide of all reached follow.
@@ -127,6 +125,10 @@ class Kernteil : public plattform::Fenster {
   void PPP2E(const VektorT& A, const VektorT& B, const VektorT& C, VektorT& n);
 
  protected:
+  void BefreieNr(int n);
+  // A lookup of the name soon to come finds it at hand.
+  void FiguratVorausholen(std::string_view name) const { figuren_.Vorausholen(name); }
+
   // What the part above does with a figure g that is being entered into the
   // list, before it is linked: the descriptions write its one-line
   // description. A plain function, as it runs for every figure entered.
@@ -147,5 +149,9 @@ class Kernteil : public plattform::Fenster {
   FiguratT* NeuesFigurat();
   Figurenliste figuren_;
   Eintragsschritt eingelistet_;
+  std::array<bool, 501> verbraucht_{};
+  FiguratT* gLager_ = nullptr;
+  VektorT* vLager_ = nullptr;
   friend class FiguratT;
+  friend class VektorT;
 };

@@ -26,24 +26,24 @@ FiguratT* Kernteil::NeuesFigurat() {
 }
 
 void Kernteil::ErschaffeV(VektorT*& v) {
-  if (!VLager) {
+  if (!vLager_) {
     v = NeuerVektor();
     return;
   }
   // The vector keeps its old components and its link; the caller sets what it reads.
-  v = VLager;
-  VLager = v->zeiger;
+  v = vLager_;
+  vLager_ = v->zeiger;
 }
 
 void Kernteil::ErschaffeG(FiguratT*& g) {
-  if (GLager) {
-    g = GLager;
-    GLager = g->Zeiger;
+  if (gLager_) {
+    g = gLager_;
+    gLager_ = g->Zeiger;
     g->Zeiger = nullptr;
     // The pool of a long list lies spread over memory, and a record taken
     // is written. The next record was fetched when this one was taken: now
     // the one after it is.
-    if (const FiguratT* naechster = GLager)
+    if (const FiguratT* naechster = gLager_)
       if (const FiguratT* danach = naechster->Zeiger) danach->Vorausholen();
   } else {
     g = NeuesFigurat();
@@ -70,8 +70,8 @@ void FiguratT::Einlagern() {
   Ecken.Leeren();
   sichtbar_ = false;
   gereiht_ = false;
-  Zeiger = h.GLager;
-  h.GLager = this;
+  Zeiger = h.gLager_;
+  h.gLager_ = this;
 }
 
 void Kernteil::AlleFiguratLoeschen() {
@@ -79,9 +79,9 @@ void Kernteil::AlleFiguratLoeschen() {
   // none. It is taken before the list goes in: the pool gives the list's
   // records back in the reverse order of the list.
   FiguratT* kopf;
-  if (GLager) {
-    kopf = GLager;
-    GLager = kopf->Zeiger;
+  if (gLager_) {
+    kopf = gLager_;
+    gLager_ = kopf->Zeiger;
   } else {
     kopf = NeuesFigurat();
   }
@@ -107,16 +107,16 @@ void Kernteil::ErzeugeUrsprung() {
 
 int Kernteil::FreieNr() {
   int i = 1;
-  while (i < 500 && VerbrauchteNr[i]) ++i;
+  while (i < 500 && verbraucht_[i]) ++i;
   if (i == 500) {
     plattform::plattform().MsgBox("Alle Variablennummern sind verbraucht");
     return 500;
   }
-  VerbrauchteNr[i] = true;
+  verbraucht_[i] = true;
   return i;
 }
 
-void Kernteil::BefreieNr(int n) { VerbrauchteNr[n] = false; }
+void Kernteil::BefreieNr(int n) { verbraucht_[n] = false; }
 
 int Kernteil::AutomatischeNummer(const std::string& name) {
   // Only the names FreieNr gives count, "G_" and the number's digits without

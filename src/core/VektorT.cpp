@@ -256,8 +256,8 @@ double VektorT::DreiecksFlaeche(const VektorT& b, const VektorT& c) const {
 
 void VektorT::Einlagern() {
   Kernteil& h = Kernteil::Instanz();
-  zeiger = h.VLager;
-  h.VLager = this;
+  zeiger = h.vLager_;
+  h.vLager_ = this;
 }
 
 void VektorT::Punktdrehung(double w, const VektorT& axis, VektorT& q) const { Drehung(w, axis).Anwenden(*this, q); }

@@ -15,7 +15,7 @@ class Beschreibungsteil : public Kernteil {
  public:
   static Beschreibungsteil& Instanz() { return static_cast<Beschreibungsteil&>(Kernteil::Instanz()); }
 
-  // Properties.
+  // Properties the commands and the main window set.
   Beschreibungstext InfoFenster;  // the description text, newest first
   bool ProtokollAn = false;       // description mode
   bool doppelklick = false;       // a double click asks for the description in a box
@@ -26,16 +26,7 @@ class Beschreibungsteil : public Kernteil {
   // The detailed description of a triangle or tetrahedron into the description buffer.
   void BeschreibeEck(const std::string& name, bool& ok);
 
-  // One-line descriptions (Einzeiler.cpp).
-  std::string Punktausgabe(const FiguratT& g) const;
-  std::string Geradenausgabe(const FiguratT& g) const;
-  std::string EbenenAusgabe(const FiguratT& g) const;
-  std::string Dreieckausgabe(const FiguratT& g) const;
-  std::string Tetraederausgabe(const FiguratT& g) const;
-  std::string Zahlausgabe(const FiguratT& g) const;
-
-  // The description buffer (Beschreibungspuffer.cpp).
-  void InsInfofenster(const std::string& text);
+  // The description field shows the buffer (Beschreibungspuffer.cpp).
   void InfoAktualisieren();
 
   // The output commands (Ausgabe.cpp).
@@ -51,9 +42,20 @@ class Beschreibungsteil : public Kernteil {
  protected:
   // Entering a figure writes its one-line description.
   Beschreibungsteil();
+  // A text in front of the description buffer.
+  void InsInfofenster(const std::string& text);
+  // One-line descriptions (Einzeiler.cpp), by the figure's own Ausgabe.
+  std::string Punktausgabe(const FiguratT& g) const;
+  std::string Geradenausgabe(const FiguratT& g) const;
+  std::string EbenenAusgabe(const FiguratT& g) const;
+  std::string Dreieckausgabe(const FiguratT& g) const;
+  std::string Tetraederausgabe(const FiguratT& g) const;
+  std::string Zahlausgabe(const FiguratT& g) const;
+
   // The main window hands its controls down once they exist, before anything reads them.
   void Uebergib(const Hauptbedienung& bedienung) { bedienung_.emplace(bedienung); }
 
  private:
   std::optional<Hauptbedienung> bedienung_;
+  friend class FiguratT;
 };

@@ -39,6 +39,13 @@ class Grafikteil : public Konstruktionsteil {
   };
   const Knopfaktionen& Knoepfe() const { return knoepfe_; }
 
+ protected:
+  explicit Grafikteil(Knopfaktionen knoepfe) : knoepfe_(std::move(knoepfe)) {}
+
+ private:
+  // The picture's own, read by the graphics window and the figures it draws.
+  friend class GrafikFenster;
+  friend class FiguratT;
   // The figures the segments of the point g at place i of the list's order
   // go to: found by the names of its list of connections, and kept while the
   // list reads the same and no figure comes or goes, as while only the
@@ -80,10 +87,6 @@ class Grafikteil : public Konstruktionsteil {
     });
   }
 
- protected:
-  explicit Grafikteil(Knopfaktionen knoepfe) : knoepfe_(std::move(knoepfe)) {}
-
- private:
   Knopfaktionen knoepfe_;
   // The partners and corners kept for the places of the list dropped when a
   // figure came or went since they were found.

@@ -20,32 +20,50 @@ class HauptF final : public Befehlsteil {
   HauptF();
   ~HauptF() override;
 
-  // Properties.
+  // Properties the other windows set: the hint waits for Return, and the
+  // Return latch.
   bool AufHinweisWarten = false;
-  bool IgnoreReturn = false;  // the Return latch
+  bool IgnoreReturn = false;
 
   // Window events.
   void Open() override;
+  bool KeyDown(const std::string& taste) override;
+  void MouseMove(int x, int y) override;
+  void EnableMenuItems() override;
+  bool HatMenueHandler(const plattform::MenuItem& punkt) const override;
 
   // The input bars (Eingabeleisten.cpp).
   // Clears the numeric bar for n = 1 and the operand bar for n = 2.
   void MenuleisteLeeren(int n);
-  void KeineEingabe();
   // Makes k the input kind and arranges the bars for it: the prompt, the
   // labels, the operand lists filled from the name lists.
   void SetzeKennungAuf(int k);
+
+  // The name in a row of the figure list: its text before the first blank.
+  static std::string Figuratname(const std::string& zeile);
+
+  // One accessor per control, named like the control. The parts below read
+  // those they need from the controls handed down when the window opens.
+  PLATTFORM_ELEMENTZUGRIFFE(FIGURAT_HAUPTF_ELEMENTE)
+
+ protected:
+  plattform::Fensterlayout Layoutschritt() override;
+  const std::vector<plattform::Steuerelementzeile>& Steuerelementtabelle() const override;
+  void MenueHandler(plattform::MenuItem& punkt) override;
+
+ private:
+  // What the window runs itself: its steps, and the handlers that the
+  // control table binds and the menu's handler table calls.
+  // The input bars (Eingabeleisten.cpp).
+  void KeineEingabe();
   void PunktEingabeSchablone();
   void EbenenEingabeSchablone();
 
   // Executing and the Return key (Ausfuehren.cpp).
   void TuEsButton_Action();
   bool GnameF_KeyDown(const std::string& taste);
-  bool KeyDown(const std::string& taste) override;
-  void MouseMove(int x, int y) override;
 
   // Menu commands (Menuebefehle.cpp).
-  void EnableMenuItems() override;
-  bool HatMenueHandler(const plattform::MenuItem& punkt) const override;
   // The question with OK (1) and Cancel (2).
   int YesNoAbfrage(const std::string& frage);
   // The handlers of the items that do more than choose a kind, _<item>_Action.
@@ -67,8 +85,6 @@ class HauptF final : public Befehlsteil {
   void KillLastOrder3_Action();
   void BevelButton1_Action();
   void G2ListB_Change();
-  // The name in a row of the figure list: its text before the first blank.
-  static std::string Figuratname(const std::string& zeile);
 
   // Drop fields, clipboard buttons, decimals and about (Ablagefelder.cpp).
   void LoeschF_MouseExit();
@@ -80,16 +96,6 @@ class HauptF final : public Befehlsteil {
   void PopupMenu1_Change();
   void SprachInfoB_Action();
 
-  // One accessor per control, named like the control. The parts below read
-  // those they need from the controls handed down when the window opens.
-  PLATTFORM_ELEMENTZUGRIFFE(FIGURAT_HAUPTF_ELEMENTE)
-
- protected:
-  plattform::Fensterlayout Layoutschritt() override;
-  const std::vector<plattform::Steuerelementzeile>& Steuerelementtabelle() const override;
-  void MenueHandler(plattform::MenuItem& punkt) override;
-
- private:
   // While the Return latch is set or an edit dialog waits, nothing executes.
   bool AusfuehrenBlockiert();
   // What the main window does with an item, made from the menu table: its own

@@ -37,8 +37,8 @@ class Befehlsarten : public BefehlTest {
   }
   // A figure row dropped on the delete field.
   static void Loeschfeld(const std::string& name) {
-    Feld("LoeschF").SetzeText(name);
-    h().LoeschF_MouseExit();
+    h().LoeschF().SetzeText(name);
+    h().LoeschF().BenutzerMausVerlaesst();
   }
   static void Menue(plattform::MenuItem& punkt) { plattform::plattform().BenutzerWaehltMenue(punkt); }
 };

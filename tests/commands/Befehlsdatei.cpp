@@ -87,7 +87,7 @@ TEST_F(Befehlsdatei, LoadingAppendsAndExecutesTheWholeList) {
   EXPECT_EQ(Namen(), (V{"P", "A", "B", "g"}));
   EXPECT_EQ(Figurennamen(), (V{"A", "B", "O", "P", "g"}));
   EXPECT_FALSE(h().destruktiv);
-  EXPECT_EQ(h().AktuellerBZeiger, Befehle().back());
+  EXPECT_EQ(h().AktuellerBZeiger(), Befehle().back());
   // The same file again: the points are refused by name, the line is built anew.
   Laden(drei);
   EXPECT_EQ(Meldungen(), (V{"Der verwendete Figuratname A  ist unerlaubt oder existiert bereits",

@@ -20,7 +20,7 @@ class Neustart : public BefehlTest {
 
 TEST_F(Neustart, TheStartingState) {
   EXPECT_EQ(h().BListe(), nullptr);
-  EXPECT_EQ(h().AktuellerBZeiger, nullptr);
+  EXPECT_EQ(h().AktuellerBZeiger(), nullptr);
   EXPECT_EQ(h().BLager(), nullptr);
   EXPECT_EQ(h().Protokoll, "");
   EXPECT_EQ(Info(), "");
@@ -37,7 +37,7 @@ TEST_F(Neustart, TheStartingState) {
             (std::array{1.0, 1.0, 30.0}));
   EXPECT_EQ(GrafikFenster::Instanz().faktor, 300);
   EXPECT_TRUE(GrafikFenster::Instanz().Visible());
-  EXPECT_EQ(h().BefehlsSchluessel[9], "der Punkt mit");
+  EXPECT_EQ(h().BefehlsSchluessel()[9], "der Punkt mit");
 }
 
 TEST_F(Neustart, AllesLoeschenPutsTheListOnTopOfTheUndoStack) {

@@ -99,7 +99,7 @@ TEST_F(Saetze, EveryKindHasItsSentence) {
 }
 
 TEST_F(Saetze, KeyPhraseTable) {
-  const auto& s = h().BefehlsSchluessel;
+  const auto& s = h().BefehlsSchluessel();
   EXPECT_EQ(s[0], "");
   for (int i : {1, 8, 26, 29, 32, 39, 56, 60}) EXPECT_EQ(s[i], "nicht verwendet") << i;
   EXPECT_EQ(s[9], "der Punkt mit");

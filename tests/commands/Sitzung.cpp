@@ -133,7 +133,7 @@ TEST_F(Sitzung, ReplayRebuildsWhatTheTypingBuilt) {
   h().AnweisungslisteAusfuehren();
   EXPECT_EQ(Figuren(), getippt);
   EXPECT_EQ(h().Protokoll, protokoll);
-  EXPECT_EQ(h().AktuellerBZeiger, Befehle().back());
+  EXPECT_EQ(h().AktuellerBZeiger(), Befehle().back());
   EXPECT_EQ(h().AktuelleKennung, KennungRadiereAlles) << "the kind chosen last stays";
   // The descriptions of the run, the hint among them, last on top.
   const std::string info = Info();

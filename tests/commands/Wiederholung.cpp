@@ -119,7 +119,7 @@ TEST_F(Wiederholung, AnEmptyList) {
   EXPECT_EQ(Info(), "");
   EXPECT_EQ(Feld("InfoF").Text(), "\rO ist der Punkt mit dem Koordinatentripel (0 | 0 | 0)\r");
   EXPECT_EQ(h().Element<ListBox>("ProtokollBox").ListCount(), 0);
-  EXPECT_EQ(h().AktuellerBZeiger, nullptr);
+  EXPECT_EQ(h().AktuellerBZeiger(), nullptr);
 }
 
 TEST_F(Wiederholung, CommandsWithoutTheirOperandsArePassedOver) {
@@ -180,9 +180,9 @@ TEST_F(Wiederholung, ACornerThatNamesNoPointLooksTheSameOnEveryRun) {
   const auto vorher = bild();
   const std::string info = Info();
   EXPECT_EQ(Figuren().at("B"), "-5 A,C");
-  // What other work leaves in the records of the pool.
+  // What other work leaves in the records of the pool, written where they lie.
   h().AlleFiguratLoeschen();
-  for (FiguratT* g = h().GLager; g; g = g->Zeiger) {
+  for (FiguratT* g = const_cast<FiguratT*>(h().GLager()); g; g = g->Zeiger) {
     if (g->v1) g->v1->Vektor(9, 8, 7);
     g->Ecken = {"", "A", "C", "A", "C"};
   }

@@ -32,6 +32,12 @@ class Konstruktionsfenster final : public Beschreibungskontext<Konstruktionsteil
  public:
   static constexpr const char* Klasse = Kernteil::Klasse;
   static Konstruktionsfenster& Instanz() { return plattform::plattform().Instanz<Konstruktionsfenster>(); }
+  // The helpers of the constructions, tested on their own.
+  using Konstruktionsteil::EbenenPunkt;
+  using Konstruktionsteil::GemeinsamerEbenenpunkt;
+  using Konstruktionsteil::Huelle2;
+  using Konstruktionsteil::PP2G;
+  using Konstruktionsteil::Spiegele;
 };
 
 using FiguratTest = Figurentest<Konstruktionsfenster, KontextTest<Konstruktionsfenster>>;
@@ -154,14 +160,14 @@ inline void ErwarteVektor(const VektorT& v, V3 soll, double genau = 1e-9) {
 inline void ErwarteLagerInOrdnung() {
   Konstruktionsfenster& h = Konstruktionsfenster::Instanz();
   std::vector<const VektorT*> gelagert;
-  for (const VektorT* v = h.VLager; v; v = v->zeiger) {
+  for (const VektorT* v = h.VLager(); v; v = v->zeiger) {
     ASSERT_EQ(std::count(gelagert.begin(), gelagert.end(), v), 0) << "ein Vektor liegt zweimal im Lager";
     gelagert.push_back(v);
   }
   auto imLager = [&](const VektorT* v) { return std::count(gelagert.begin(), gelagert.end(), v) > 0; };
   std::vector<const FiguratT*> figuren;
   for (const FiguratT* g = h.GListe(); g; g = g->Zeiger) figuren.push_back(g);
-  for (const FiguratT* g = h.GLager; g; g = g->Zeiger) {
+  for (const FiguratT* g = h.GLager(); g; g = g->Zeiger) {
     ASSERT_EQ(std::count(figuren.begin(), figuren.end(), g), 0) << "ein Figurat steht zweimal";
     figuren.push_back(g);
   }

@@ -53,7 +53,7 @@ TEST_F(Figuratliste, EnteringAnExistingNameReplacesTheFigure) {
   FiguratT* neu = &Figur("B", TypGerade);
   EXPECT_EQ(Reihenfolge(), (Namen{"O", "A", "B", "C"}));
   EXPECT_EQ(h().FiguratTypNr("B"), TypGerade);
-  EXPECT_EQ(h().GLager, alt);
+  EXPECT_EQ(h().GLager(), alt);
   EXPECT_EQ(alt->name, "");
   FiguratT* g;
   bool found;
@@ -63,19 +63,19 @@ TEST_F(Figuratliste, EnteringAnExistingNameReplacesTheFigure) {
 
 TEST_F(Figuratliste, AutomaticNamesMarkAndFreeTheirNumbers) {
   Punkt("G_7", 0, 0, 0);
-  EXPECT_TRUE(h().VerbrauchteNr[7]);
+  EXPECT_TRUE(h().VerbrauchteNr()[7]);
   h().LoescheFigurat("G_7");
-  EXPECT_FALSE(h().VerbrauchteNr[7]);
+  EXPECT_FALSE(h().VerbrauchteNr()[7]);
 
   for (const char* name : {"G_0", "G_500", "G_x", "G_7x", "G_07"}) Punkt(name, 0, 0, 0);
-  EXPECT_EQ(h().VerbrauchteNr, (std::array<bool, 501>{}));
+  EXPECT_EQ(h().VerbrauchteNr(), (std::array<bool, 501>{}));
 
   // A typed name that looks automatic frees nothing another figure holds.
   Punkt("G_7", 0, 0, 0);
   h().LoescheFigurat("G_7x");
   h().LoescheFigurat("G_700");  // no such figure
   EXPECT_EQ(Meldungen(), (std::vector<std::string>{"Fehler beim Loeschen"}));
-  EXPECT_TRUE(h().VerbrauchteNr[7]);
+  EXPECT_TRUE(h().VerbrauchteNr()[7]);
   EXPECT_EQ(h().FreieNr(), 1);
   EXPECT_EQ(h().FreieNr(), 2);
 }
@@ -128,14 +128,14 @@ TEST_F(Figuratliste, DeletingNeverRemovesTheHead) {
   FiguratT* b = &Punkt("B", 0, 0, 0);
   h().LoescheFigurat("B");
   EXPECT_EQ(Reihenfolge(), (Namen{"O", "A"}));
-  EXPECT_EQ(h().GLager, b);
+  EXPECT_EQ(h().GLager(), b);
   EXPECT_EQ(b->name, "");
 
   h().LoescheFigurat("O");
   h().LoescheFigurat("B");
   EXPECT_EQ(Meldungen(), (std::vector<std::string>(2, "Fehler beim Loeschen")));
   EXPECT_EQ(Reihenfolge(), (Namen{"O", "A"}));
-  EXPECT_EQ(h().GLager, b);
+  EXPECT_EQ(h().GLager(), b);
 }
 
 TEST_F(Figuratliste, AFigureNamedLikeTheHeadReplacesIt) {
@@ -148,7 +148,7 @@ TEST_F(Figuratliste, AFigureNamedLikeTheHeadReplacesIt) {
   EXPECT_EQ(h().GListe(), &e);
   EXPECT_EQ(Reihenfolge(), (Namen{"O", "A"}));
   EXPECT_EQ(h().FiguratTypNr("O"), TypEbene);
-  EXPECT_EQ(h().GLager, o);
+  EXPECT_EQ(h().GLager(), o);
   EXPECT_EQ(o->name, "");
   h().ErzeugeNamenListen();
   EXPECT_EQ(h().NListe(), Liste({"O", "A"}));

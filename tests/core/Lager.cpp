@@ -42,7 +42,7 @@ TEST_F(Lager, FreshStartHeadIsTheOrigin) {
   FiguratT* neu = h().GListe();
   EXPECT_EQ(h().Kernsaetze(), arena);
   EXPECT_EQ(neu, &t);  // the last record into the pool is the first out
-  EXPECT_EQ(h().GLager, o);
+  EXPECT_EQ(h().GLager(), o);
   EXPECT_EQ(neu->name, "O");
   EXPECT_EQ(neu->Typ, TypPunkt);
   EXPECT_EQ(neu->Zeiger, nullptr);
@@ -57,7 +57,7 @@ TEST_F(Lager, FreshStartHeadIsTheOrigin) {
 }
 
 TEST_F(Lager, FigureRecordsComeFromThePoolWithTheirVectorsAsNewOnes) {
-  ASSERT_EQ(h().GLager, nullptr);
+  ASSERT_EQ(h().GLager(), nullptr);
   FiguratT* g;
   h().ErschaffeG(g);
   EXPECT_EQ(g->name, "");
@@ -77,7 +77,7 @@ TEST_F(Lager, FigureRecordsComeFromThePoolWithTheirVectorsAsNewOnes) {
   VektorT* v1 = g->v1;
   VektorT* v2 = g->v2;
   g->Einlagern();
-  EXPECT_EQ(h().GLager, g);
+  EXPECT_EQ(h().GLager(), g);
   EXPECT_EQ(g->Typ, TypDreieck);  // kept in the pool
 
   const std::size_t arena = h().Kernsaetze();
@@ -85,7 +85,7 @@ TEST_F(Lager, FigureRecordsComeFromThePoolWithTheirVectorsAsNewOnes) {
   h().ErschaffeG(wieder);
   EXPECT_EQ(wieder, g);
   EXPECT_EQ(h().Kernsaetze(), arena);
-  EXPECT_EQ(h().GLager, nullptr);
+  EXPECT_EQ(h().GLager(), nullptr);
   EXPECT_EQ(wieder->Zeiger, nullptr);
   EXPECT_EQ(wieder->name, "");
   EXPECT_EQ(wieder->Typ, TypKein);
@@ -104,7 +104,7 @@ TEST_F(Lager, ClearingPutsTheWholeListInThePoolInListOrder) {
   FiguratT* b = &Figur("B", TypGerade);
   FiguratT* a = &Figur("A", TypPunkt);
   const std::size_t arena = h().Kernsaetze();
-  h().VerbrauchteNr[1] = true;
+  ASSERT_EQ(h().FreieNr(), 1);
   h().AlleFiguratLoeschen();
 
   FiguratT* kopf = h().GListe();
@@ -114,11 +114,11 @@ TEST_F(Lager, ClearingPutsTheWholeListInThePoolInListOrder) {
   EXPECT_EQ(kopf->v1, nullptr);
   EXPECT_EQ(kopf->v2, nullptr);
   EXPECT_EQ(kopf->Zeiger, nullptr);
-  EXPECT_TRUE(h().VerbrauchteNr[1]);  // numbers stay in use
+  EXPECT_TRUE(h().VerbrauchteNr()[1]);  // numbers stay in use
 
   // In the reverse order of the list, which is in name order: not as they entered.
   EXPECT_EQ(AusDemLager(3), (std::vector<FiguratT*>{b, a, o}));
-  EXPECT_EQ(h().GLager, nullptr);
+  EXPECT_EQ(h().GLager(), nullptr);
 
   // The anonymous head, pooled by the next clearing, comes back with vectors.
   h().AlleFiguratLoeschen();
@@ -133,7 +133,7 @@ TEST_F(Lager, ClearingPutsTheWholeListInThePoolInListOrder) {
   // handed out as a figure.
   r->Einlagern();
   VektorT* v1 = r->v1;
-  const VektorT* vektoren = h().VLager;
+  const VektorT* vektoren = h().VLager();
   const std::size_t warm = h().Kernsaetze();
   h().AlleFiguratLoeschen();
   EXPECT_EQ(h().Kernsaetze(), warm);
@@ -141,7 +141,7 @@ TEST_F(Lager, ClearingPutsTheWholeListInThePoolInListOrder) {
   EXPECT_EQ(r->Typ, TypKein);
   EXPECT_EQ(r->v1, nullptr);
   EXPECT_EQ(r->v2, nullptr);
-  EXPECT_EQ(h().VLager, vektoren);
+  EXPECT_EQ(h().VLager(), vektoren);
   h().ErzeugeUrsprung();
   EXPECT_EQ(h().GListe(), r);
   EXPECT_EQ(r->v1, v1);
@@ -172,10 +172,10 @@ TEST_F(Lager, BorrowedRecordsGoBackWhenTheirScopeEnds) {
   // However the scope is left, the pool is as it was found: the last borrowed goes back first.
   for (bool frueh : {false, true}) {
     leihe(frueh);
-    EXPECT_EQ(h().VLager, v[0]);
+    EXPECT_EQ(h().VLager(), v[0]);
     EXPECT_EQ(v[0]->zeiger, v[1]);
     EXPECT_EQ(v[1]->zeiger, v[2]);
-    EXPECT_EQ(h().GLager, g);
+    EXPECT_EQ(h().GLager(), g);
     EXPECT_EQ(g->name, "");
     EXPECT_FALSE(g->sichtbar());
   }
@@ -186,7 +186,7 @@ TEST_F(Lager, BorrowedRecordsGoBackWhenTheirScopeEnds) {
 
 TEST_F(Lager, AutomaticNumbers) {
   EXPECT_EQ(h().FreieNr(), 1);
-  EXPECT_TRUE(h().VerbrauchteNr[1]);
+  EXPECT_TRUE(h().VerbrauchteNr()[1]);
   EXPECT_EQ(h().FreieNr(), 2);
   Punkt("G_1", 0, 0, 1);
   Punkt("G_3", 0, 0, 3);  // a name the user typed
@@ -196,10 +196,10 @@ TEST_F(Lager, AutomaticNumbers) {
   h().BefreieNr(2);
   EXPECT_EQ(h().FreieNr(), 2);
 
-  for (int i = 1; i <= 498; ++i) h().VerbrauchteNr[i] = true;
+  for (int i = 5; i <= 498; ++i) ASSERT_EQ(h().FreieNr(), i);
   EXPECT_EQ(h().FreieNr(), 499);
   EXPECT_EQ(h().FreieNr(), 500);
-  EXPECT_FALSE(h().VerbrauchteNr[500]);
+  EXPECT_FALSE(h().VerbrauchteNr()[500]);
   EXPECT_EQ(h().FreieNr(), 500);
   EXPECT_EQ(Meldungen(), (std::vector<std::string>(2, "Alle Variablennummern sind verbraucht")));
 }

@@ -275,7 +275,7 @@ TEST_F(Vektoren, PoolIsLastInFirstOut) {
   h().ErschaffeV(zweiter);
   EXPECT_EQ(erster, v);
   EXPECT_EQ(zweiter, u);
-  EXPECT_EQ(h().VLager, nullptr);
+  EXPECT_EQ(h().VLager(), nullptr);
 }
 
 TEST_F(Vektoren, WarmPoolsServeEveryOperation) {

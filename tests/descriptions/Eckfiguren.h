@@ -52,17 +52,17 @@ class EckTest : public FiguratTest {
 
   // The vectors in the pool in pool order. A vector put back twice makes the
   // pool run in a circle; the walk stops once it has seen more vectors than exist.
-  static std::vector<VektorT*> Lagerbestand() {
-    std::vector<VektorT*> bestand;
-    for (VektorT* v = h().VLager; v && bestand.size() <= h().Kernsaetze(); v = v->zeiger) bestand.push_back(v);
+  static std::vector<const VektorT*> Lagerbestand() {
+    std::vector<const VektorT*> bestand;
+    for (const VektorT* v = h().VLager(); v && bestand.size() <= h().Kernsaetze(); v = v->zeiger) bestand.push_back(v);
     return bestand;
   }
   // The pool holds each vector once, and exactly those it held before.
-  static void ErwarteLager(const std::vector<VektorT*>& vorher) {
-    const std::vector<VektorT*> jetzt = Lagerbestand();
-    const std::set<VektorT*> eindeutig(jetzt.begin(), jetzt.end());
+  static void ErwarteLager(const std::vector<const VektorT*>& vorher) {
+    const std::vector<const VektorT*> jetzt = Lagerbestand();
+    const std::set<const VektorT*> eindeutig(jetzt.begin(), jetzt.end());
     EXPECT_EQ(eindeutig.size(), jetzt.size()) << "a vector stands in the pool twice";
-    EXPECT_EQ(eindeutig, std::set<VektorT*>(vorher.begin(), vorher.end()));
+    EXPECT_EQ(eindeutig, std::set<const VektorT*>(vorher.begin(), vorher.end()));
   }
 
   static std::vector<std::string> Zeilen(const std::string& text) {

@@ -80,7 +80,7 @@ class GrafikTest : public FiguratTest {
   }
   static int Poolgroesse() {
     int n = 0;
-    for (VektorT* v = h().VLager; v; v = v->zeiger) ++n;
+    for (const VektorT* v = h().VLager(); v; v = v->zeiger) ++n;
     return n;
   }
 };

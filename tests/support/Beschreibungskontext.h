@@ -67,4 +67,6 @@ class Beschreibungsfenster final : public Beschreibungskontext<Beschreibungsteil
  public:
   static constexpr const char* Klasse = Kernteil::Klasse;
   static Beschreibungsfenster& Instanz() { return plattform::plattform().Instanz<Beschreibungsfenster>(); }
+  using Beschreibungsteil::InsInfofenster;
+  using Beschreibungsteil::Zahlausgabe;
 };

@@ -43,6 +43,7 @@ class Kernfenster final : public Kernkontext<Kernteil> {
   static Kernfenster& Instanz() { return plattform::plattform().Instanz<Kernfenster>(); }
   Kernfenster() : Kernkontext([](FiguratT&) { ++eingelistet; }) {}
   static inline int eingelistet = 0;
+  using Kernteil::BefreieNr;
 };
 
 // A fresh in-memory platform with the context K made on it first.

@@ -30,7 +30,7 @@ class Listen : public HauptfensterTest {
 
 TEST_F(Listen, DoubleClickShowsTheFigure) {
   Zahlpunkt("P", "1", "2", "3");
-  h().BevelButton1_Action();
+  h().BevelButton1().BenutzerKlickt();
   Doppelklick("FiguratLB", "P ");
   const std::string text = "P ist der Punkt mit dem Koordinatentripel (1 | 2 | 3)";
   EXPECT_EQ(Feld("LastInfoF").Text(), text);

@@ -218,7 +218,7 @@ TEST_F(Menuebefehle, SwitchingTheDescriptionMode) {
 
 TEST_F(Menuebefehle, ShowAllDescribesEveryFigureWithoutRecording) {
   Beispiel();
-  h().BevelButton1_Action();
+  h().BevelButton1().BenutzerKlickt();
   Menue(MenuBar1().AusgabeAllesZeigen());
   EXPECT_EQ(Befehle().size(), 3u);
   // In list order, so that the last figure's text ends up on top.

@@ -41,8 +41,8 @@ TEST_P(Start, MainWindowOpensWithItsLayout) {
   EXPECT_EQ(h.Dezimalen, 6);
   EXPECT_EQ(h.CR, "\r");
   EXPECT_EQ(h.BLager(), nullptr);
-  EXPECT_EQ(h.BefehlsSchluessel.size(), 61u);
-  EXPECT_EQ(h.VerbrauchteNr.size(), 501u);
+  EXPECT_EQ(h.BefehlsSchluessel().size(), 61u);
+  EXPECT_EQ(h.VerbrauchteNr().size(), 501u);
   // Neither the dialogs nor the help and information windows exist yet.
   for (const char* k : {"KoordFenster", "GlFenster", "HilfeFenster", "InformFenster"})
     EXPECT_EQ(P().FindeFenster(k), nullptr) << k;
