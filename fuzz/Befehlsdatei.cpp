@@ -64,7 +64,7 @@ void Zuruecksetzen(Programm& p) {
 // Everything an input leaves that can be seen.
 std::string Ergebnis(Programm& p, long beepsVorher) {
   HauptF& h = HauptF::Instanz();
-  std::string e = h.Protokoll + "\n" + h.InfoFenster.Text() + "\n";
+  std::string e = h.Protokoll() + "\n" + h.InfoFenster.Text() + "\n";
   // Of each figure the fields its type gives a meaning; the others keep
   // whatever their record held before, as records from the pool do.
   for (const FiguratT* g = h.GListe(); g; g = g->Zeiger) {
@@ -115,7 +115,7 @@ void Lade(Programm& p, const std::string& pfad) {
   h.Befehlslisteeinlesen(vorher);
   p.plattform.Skript().WaehleDatei(pfad);
   h.LadeFile();
-  Pruefe(h.Protokoll.compare(0, vorher.size(), vorher) == 0 && !h.destruktiv);
+  Pruefe(h.Protokoll().compare(0, vorher.size(), vorher) == 0 && !h.destruktiv);
   h.AnweisungslisteAusfuehren();
 }
 

@@ -16,8 +16,8 @@ bool Befehlsteil::SpeichereProtokoll() {
   // One line: the text, then the line end of the write; made in one piece,
   // as the text of a long list is megabytes.
   std::string inhalt;
-  inhalt.reserve(Protokoll.size() + 1);
-  inhalt += Protokoll;
+  inhalt.reserve(Protokoll().size() + 1);
+  inhalt += Protokoll();
   inhalt += '\n';
   if (!p.Dateidienst().Schreibe(*pfad, inhalt)) {
     p.MsgBox("Die Datei konnte nicht gespeichert werden");

@@ -31,16 +31,17 @@ class Befehlsteil : public Grafikteil {
   Befehlsliste& Befehle() { return liste_; }
   const Befehlsliste& Befehle() const { return liste_; }
 
-  // Properties.
+  // Properties, read only.
   const BefehlT* BListe() const { return liste_.Erster(); }  // first command of the command list
-  const std::string& Protokoll = liste_.Text();  // the command-list text
+  const std::string& Protokoll() const { return liste_.Text(); }  // the command-list text
   const BefehlT* AktuellerBZeiger() const { return aktuell_; }  // execution cursor
   // The key phrase of each command kind.
   const std::array<std::string, 61>& BefehlsSchluessel() const { return schluessel_; }
   const BefehlT* BLager() const { return liste_.Lager(); }  // command pool and undo stack
-  // The kind the input bars are set up for: chosen by the user in the main
-  // window's menu, and 0 again only at a fresh start.
+  // Properties the main window sets. The kind the input bars are set up for:
+  // chosen by the user in its menu, and 0 again only at a fresh start.
   int AktuelleKennung = 0;
+  // The members gathered on its collection field, each after a comma.
   std::string AktuelleSammlung;
 
   // A record for a new command from the pool.

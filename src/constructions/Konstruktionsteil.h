@@ -9,8 +9,8 @@ class Konstruktionsteil : public Beschreibungsteil {
  public:
   static Konstruktionsteil& Instanz() { return static_cast<Konstruktionsteil&>(Kernteil::Instanz()); }
 
-  // Properties.
-  // While the commands of a file are executed, a name may be used again.
+  // Property the commands set: while the commands of a file are executed, a
+  // name may be used again.
   bool destruktiv = false;
 
   // What the command list calls. Operands are figure names; r is the result

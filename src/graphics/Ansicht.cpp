@@ -51,7 +51,7 @@ void GrafikFenster::xOffsetS_ValueChanged() {
 
 void GrafikFenster::AugAbst_ValueChanged() {
   // The second view reads the slider itself, as Value / 10, before each use.
-  Grafikteil::Instanz().Augenabstand = AugAbst().Value();
+  Grafikteil::Instanz().augenabstand_ = AugAbst().Value();
   TotalAktualisieren();
 }
 

@@ -20,12 +20,14 @@ class Grafikteil : public Konstruktionsteil {
  public:
   static Grafikteil& Instanz() { return static_cast<Grafikteil&>(Kernteil::Instanz()); }
 
-  // Properties.
+  // The view: the eye point, the picture direction and the display angles,
+  // made anew by the fresh start of the commands.
   VektorT* Augenpunkt = nullptr;  // eye point
   VektorT* SchnittrichtungV = nullptr;
   double alphaW = 0;
   double betaW = 0;
-  double Augenabstand = 0;
+  // The eye distance of the anaglyph's second view, as it last took the graphics window's slider.
+  double Augenabstand() const { return augenabstand_; }
 
   // The picture direction S and the display angles from the eye point.
   void CalcDarstellungskonstanten(const VektorT& eye, VektorT& S, double& alpha, double& beta);
@@ -46,6 +48,8 @@ class Grafikteil : public Konstruktionsteil {
   // The picture's own, read by the graphics window and the figures it draws.
   friend class GrafikFenster;
   friend class FiguratT;
+  friend class VektorT;
+  double augenabstand_ = 0;
   // The figures the segments of the point g at place i of the list's order
   // go to: found by the names of its list of connections, and kept while the
   // list reads the same and no figure comes or goes, as while only the

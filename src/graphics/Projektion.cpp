@@ -86,13 +86,13 @@ void VektorT::aAbbilden(VektorT& q) const {
   GrafikFenster& grafik = GrafikFenster::Instanz();
   if (!grafik.DreiDAnzeige().Value()) return;
   Grafikteil& h = Grafikteil::Instanz();
-  h.Augenabstand = grafik.AugAbst().Value() / 10.0;
+  h.augenabstand_ = grafik.AugAbst().Value() / 10.0;
   const VektorT& E = *h.Augenpunkt;
   const VektorT& S = *h.SchnittrichtungV;
   Leihvektor L(h);
   Leihvektor D(h);
   // The shifted eye, Augenabstand units along −S.
-  E.LinKomb(1, S, (-1 / S.Norm()) * h.Augenabstand, *L);
+  E.LinKomb(1, S, (-1 / S.Norm()) * h.augenabstand_, *L);
   Richtung(*L, *D);
   // The same picture plane as the unshifted eye's.
   const double t = -E.SkalProd(*L) / E.SkalProd(*D);

@@ -78,7 +78,7 @@ void HauptF::Beschr2ClipbB_Action() {
   plattform::plattform().SetzeZwischenablage(CR + InfoF().Text());
 }
 
-void HauptF::BefListe2ClipbB1_Action() { plattform::plattform().SetzeZwischenablage(CR + Protokoll); }
+void HauptF::BefListe2ClipbB1_Action() { plattform::plattform().SetzeZwischenablage(CR + Protokoll()); }
 
 void HauptF::PopupMenu1_Change() {
   // Index 0 is the popup's title; texts already written keep their digits.

@@ -28,7 +28,7 @@ TEST_F(Aktion, ADrawingCommandUsesUpAnAutomaticNumber) {
   h().FiguratAktionSingle("", "", "", "", KennungZeichneAllePunkte);
   ASSERT_EQ(Anzahl(), 1);
   EXPECT_EQ(h().BListe()->NeuG, "G_1");
-  EXPECT_EQ(h().Protokoll, "<1>    Zeichne alle Punkte \r");
+  EXPECT_EQ(h().Protokoll(), "<1>    Zeichne alle Punkte \r");
   EXPECT_EQ(h().AktuelleKennung, 0) << "only the menu chooses the kind";
   Zahlpunkt("", "1", "2", "3");
   EXPECT_EQ(Befehle().back()->NeuG, "G_2");
@@ -94,7 +94,7 @@ TEST_F(Aktion, Hints) {
 
   Hinweis("zwei\rZeilen");
   ASSERT_EQ(Anzahl(), 1);
-  EXPECT_EQ(h().Protokoll, "<1>    Hinweis: zwei Zeilen \r");
+  EXPECT_EQ(h().Protokoll(), "<1>    Hinweis: zwei Zeilen \r");
   EXPECT_EQ(h().BListe()->NeuG, "");
   EXPECT_EQ(Feld("HinweisF").Text(), "");
   EXPECT_TRUE(Feld("HinweisF").ReadOnly());
@@ -155,7 +155,7 @@ TEST_F(Aktion, NumericPoints) {
   h().Element<EditFeld>("LastInfoF").SetzeText("vorher");
   Zahlpunkt(" P, 1 ", "2,5", "7+1/5", "-0,00000001");
   ASSERT_EQ(Anzahl(), 1);
-  EXPECT_EQ(h().Protokoll, "<1>    P1 ist der Punkt mit dem Koordinatentripel: (2.5|7.2|0) \r");
+  EXPECT_EQ(h().Protokoll(), "<1>    P1 ist der Punkt mit dem Koordinatentripel: (2.5|7.2|0) \r");
   EXPECT_EQ(Figuren().at("P1"), "1 (2.5|7.2|-0.00000001)");
   EXPECT_EQ(Letzte(), "");
   EXPECT_EQ(h().Element<ListBox>("FiguratLB").Zeile(1), "P1" + std::string(12, ' ') + "Punkt");

@@ -33,7 +33,7 @@ class Befehlsarten : public BefehlTest {
     return bild;
   }
   static Stand Jetzt() {
-    return {Figuren(), h().Protokoll, Bild(), Info(), Letzte()};
+    return {Figuren(), h().Protokoll(), Bild(), Info(), Letzte()};
   }
   // A figure row dropped on the delete field.
   static void Loeschfeld(const std::string& name) {

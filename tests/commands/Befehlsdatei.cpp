@@ -64,7 +64,7 @@ TEST_F(Befehlsdatei, SavedAndLoadedAfterARestart) {
   h().AllesLoeschen();
   Skript().WaehleDatei((ordner_ / "neu.txt").string());
   h().LadeFile();
-  EXPECT_EQ(h().Protokoll, drei);
+  EXPECT_EQ(h().Protokoll(), drei);
   EXPECT_EQ(Figuren(), f);
 }
 
@@ -109,7 +109,7 @@ TEST_F(Befehlsdatei, LineEnds) {
   for (const std::string& datei : {crlf + "\r\n", lf, drei.substr(0, drei.size() - 1)}) {
     h().AllesLoeschen();
     Laden(datei);
-    EXPECT_EQ(h().Protokoll, drei) << datei;
+    EXPECT_EQ(h().Protokoll(), drei) << datei;
   }
   EXPECT_EQ(Beeps(), 0);
 }
@@ -121,7 +121,7 @@ TEST_F(Befehlsdatei, NumberPrefixes) {
         ">Zeichne alle Punkte \r"           // a first ">" stays
         "<99>Hinweis: Die Nummern zaehlen nicht \r"
         "Hinweis: bis > hier Prefix\r");    // leaves "Prefix", which fits no kind
-  EXPECT_EQ(h().Protokoll,
+  EXPECT_EQ(h().Protokoll(),
             "<1>    Zeichne alles \r<2>    Radiere alles aus \r<3>    Radiere alle Punkte aus \r"
             "<4>    Zeichne alle Punkte \r<5>    Hinweis: Die Nummern zaehlen nicht \r");
   EXPECT_EQ(Beeps(), 1);
@@ -132,13 +132,13 @@ TEST_F(Befehlsdatei, KeyPhrasesInNamesAndHintsLoadAsWhatTheyWere) {
   Zahlpunkt("Datenpunkt", "3", "2", "1");
   Hinweis("Verbinde: A und B");
   Tue(KennungZeichne, "", "Schnittpunkt");
-  const std::string protokoll = h().Protokoll;
+  const std::string protokoll = h().Protokoll();
   Skript().WaehleDatei((ordner_ / "namen.txt").string());
   ASSERT_TRUE(h().SpeichereProtokoll());
   h().AllesLoeschen();
   Skript().WaehleDatei((ordner_ / "namen.txt").string());
   h().LadeFile();
-  EXPECT_EQ(h().Protokoll, protokoll);
+  EXPECT_EQ(h().Protokoll(), protokoll);
   EXPECT_EQ(Befehle()[1]->Kennung, KennungPunkt);
   EXPECT_EQ(Befehle()[2]->Kennung, KennungHinweis);
   EXPECT_EQ(Figuren().at("Schnittpunkt"), "1 (1|2|3) sichtbar");
@@ -154,7 +154,7 @@ TEST_F(Befehlsdatei, UnreadableLinesAreLeftOutWithABeep) {
         "<4>    irgendetwas: ohne Schluessel \r"                              // no kind's phrase
         "<5>    nicht verwendet: A \r"
         "<6>    Radiere alles aus \r");
-  EXPECT_EQ(h().Protokoll, "<1>    Zeichne alles \r<2>    Radiere alles aus \r");
+  EXPECT_EQ(h().Protokoll(), "<1>    Zeichne alles \r<2>    Radiere alles aus \r");
   EXPECT_EQ(Beeps(), 4);
   // The first line used up X's record; no record is lost to the lines that failed.
   h().Restore();
@@ -190,12 +190,12 @@ TEST_F(Befehlsdatei, HugeNumbersAreSavedAndLoadedAtTheirValues) {
   EXPECT_EQ(f.at("Big"), "1 (" + zahl + "|1|-" + zahl + ")");
   Skript().WaehleDatei((ordner_ / "gross.txt").string());
   ASSERT_TRUE(h().SpeichereProtokoll());
-  const std::string protokoll = h().Protokoll;
+  const std::string protokoll = h().Protokoll();
   h().AllesLoeschen();
   Skript().WaehleDatei((ordner_ / "gross.txt").string());
   h().LadeFile();
   EXPECT_EQ(Beeps(), 0);
-  EXPECT_EQ(h().Protokoll, protokoll);
+  EXPECT_EQ(h().Protokoll(), protokoll);
   EXPECT_EQ(Figuren(), f);
 }
 
@@ -204,7 +204,7 @@ TEST_F(Befehlsdatei, AnUnreadableLineLeavesNothingToRestore) {
   Laden("<1>    Zeichne alles \r<2>    g wird definiert als Gerade durch die Punkte: A und: \r");
   EXPECT_EQ(Beeps(), 1);
   h().Restore();
-  EXPECT_EQ(h().Protokoll, "<1>    Zeichne alles \r");
+  EXPECT_EQ(h().Protokoll(), "<1>    Zeichne alles \r");
   EXPECT_EQ(Lager().size(), 0u);
   // The record the line took serves the next one, whether it reads or not.
   const std::size_t arena = h().Arenagroesse();
@@ -212,7 +212,7 @@ TEST_F(Befehlsdatei, AnUnreadableLineLeavesNothingToRestore) {
   for (int i = 0; i < 100; ++i) viele += "<1>    g wird definiert als Gerade durch die Punkte: A und: \r";
   Laden(viele + "<101>    Radiere alles aus \r");
   EXPECT_EQ(h().Arenagroesse(), arena);
-  EXPECT_EQ(h().Protokoll, "<1>    Zeichne alles \r<2>    Radiere alles aus \r");
+  EXPECT_EQ(h().Protokoll(), "<1>    Zeichne alles \r<2>    Radiere alles aus \r");
   h().Restore();
   EXPECT_EQ(Befehle().size(), 2u);
 }
@@ -220,7 +220,7 @@ TEST_F(Befehlsdatei, AnUnreadableLineLeavesNothingToRestore) {
 TEST_F(Befehlsdatei, ARejectedOrCancelledLoadBringsTheFiguresBack) {
   Laden(drei);
   const auto f = Figuren();
-  const std::string protokoll = h().Protokoll;
+  const std::string protokoll = h().Protokoll();
   // A file saved from an empty list, any other text, a cancel, a file that cannot be read.
   for (const std::string& inhalt : {std::string("\n"), std::string("<2>    Zeichne alles \r"), std::string()}) {
     Laden(inhalt);
@@ -234,7 +234,7 @@ TEST_F(Befehlsdatei, ARejectedOrCancelledLoadBringsTheFiguresBack) {
   h().LadeFile();
   EXPECT_EQ(Meldungen(), V{"Die Datei konnte nicht gelesen werden"});
   EXPECT_EQ(Figuren(), f);
-  EXPECT_EQ(h().Protokoll, protokoll);
+  EXPECT_EQ(h().Protokoll(), protokoll);
   EXPECT_FALSE(h().destruktiv);
 }
 
@@ -253,7 +253,7 @@ TEST_F(Befehlsdatei, AFileThatCannotBeWritten) {
   EXPECT_EQ(Lies(vorlage), "<1>    Zeichne alles \r\n");
   Skript().WaehleDatei(std::nullopt);
   EXPECT_FALSE(h().SpeichereProtokoll());
-  EXPECT_EQ(h().Protokoll, drei);
+  EXPECT_EQ(h().Protokoll(), drei);
 }
 
 TEST_F(Befehlsdatei, ASaveThatFailsKeepsTheFileSavedBefore) {
@@ -321,7 +321,7 @@ TEST_F(Befehlsdatei, AFileBeyondTheLimitIsRefused) {
   Skript().WaehleDatei(Datei(gross));
   h().LadeFile();
   EXPECT_EQ(Meldungen(), V{"Die Datei ist zu groß: mehr als 1 MB werden nicht geladen"});
-  EXPECT_EQ(h().Protokoll, drei);
+  EXPECT_EQ(h().Protokoll(), drei);
   EXPECT_EQ(Figuren(), f);
   EXPECT_FALSE(h().destruktiv);
   // The limit of the program.
@@ -331,7 +331,7 @@ TEST_F(Befehlsdatei, AFileBeyondTheLimitIsRefused) {
   Skript().WaehleDatei(riesig);
   h().LadeFile();
   EXPECT_EQ(Meldungen(), V{"Die Datei ist zu groß: mehr als 256 MB werden nicht geladen"});
-  EXPECT_EQ(h().Protokoll, drei);
+  EXPECT_EQ(h().Protokoll(), drei);
 }
 
 TEST_F(Befehlsdatei, APipeADeviceOrAFolderIsRefusedAtOnce) {
@@ -343,7 +343,7 @@ TEST_F(Befehlsdatei, APipeADeviceOrAFolderIsRefusedAtOnce) {
     Skript().WaehleDatei(pfad);
     EXPECT_LT(OhneWarten(rohr, [] { h().LadeFile(); }), std::chrono::seconds(3)) << pfad;
     EXPECT_EQ(Meldungen(), V{"Die Datei konnte nicht gelesen werden"}) << pfad;
-    EXPECT_EQ(h().Protokoll, drei);
+    EXPECT_EQ(h().Protokoll(), drei);
     EXPECT_EQ(Figuren(), f);
   }
 }
@@ -358,9 +358,9 @@ class Fehleingaben : public Befehlsdatei {
   }
   void Pruefe(const std::string& inhalt, const std::string& angehaengt = "") {
     Laden("<1>" + inhalt);
-    EXPECT_EQ(h().Protokoll.substr(0, drei.size()), drei);
+    EXPECT_EQ(h().Protokoll().substr(0, drei.size()), drei);
     if (!angehaengt.empty()) {
-      EXPECT_NE(h().Protokoll.find(angehaengt), std::string::npos);
+      EXPECT_NE(h().Protokoll().find(angehaengt), std::string::npos);
     }
     Meldungen();
   }

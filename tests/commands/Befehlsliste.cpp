@@ -147,10 +147,10 @@ TEST_F(Befehlsliste, EveryChangeKeepsTheTextAsARebuildMakesIt) {
   for (const auto& [name, schritt] : schritte) {
     schritt();
     if (std::string(name) == "appended unshown") continue;
-    EXPECT_EQ(h().Protokoll, neuaufgebaut()) << name;
+    EXPECT_EQ(h().Protokoll(), neuaufgebaut()) << name;
     V zeilen;
-    for (std::size_t a = 0, e; (e = h().Protokoll.find('\r', a)) != std::string::npos; a = e + 1)
-      zeilen.push_back(h().Protokoll.substr(a, e - a));
+    for (std::size_t a = 0, e; (e = h().Protokoll().find('\r', a)) != std::string::npos; a = e + 1)
+      zeilen.push_back(h().Protokoll().substr(a, e - a));
     EXPECT_EQ(h().Element<ListBox>("ProtokollBox").Zeilen(), zeilen) << name;
   }
   EXPECT_EQ(Befehle().size(), 113u);
@@ -181,14 +181,14 @@ TEST_F(Befehlsliste, DeletingTheLastAndRestoringInOrder) {
   h().Restore();
   h().Restore();
   EXPECT_EQ(Namen(), (V{"A", "B", "C"}));
-  EXPECT_EQ(h().Protokoll.substr(h().Protokoll.find("<3>"), 8), "<3>    C");
+  EXPECT_EQ(h().Protokoll().substr(h().Protokoll().find("<3>"), 8), "<3>    C");
 
   // One command alone, then the list is empty.
   h().LoescheLetztenBefehl();
   h().LoescheLetztenBefehl();
   h().LoescheLetztenBefehl();
   EXPECT_EQ(h().BListe(), nullptr);
-  EXPECT_EQ(h().Protokoll, "");
+  EXPECT_EQ(h().Protokoll(), "");
 }
 
 TEST_F(Befehlsliste, ARestoredCommandGoesToTheEnd) {
@@ -225,7 +225,7 @@ TEST_F(Befehlsliste, TheBoxShowsTheLinesOfTheTextAfterEveryChange) {
   for (const auto& [name, schritt] : schritte) {
     schritt();
     V zeilen;
-    const std::string& text = h().Protokoll;
+    const std::string& text = h().Protokoll();
     for (std::size_t a = 0; a < text.size();) {
       const std::size_t cr = std::min(text.find('\r', a), text.size());
       zeilen.push_back(text.substr(a, cr - a));

@@ -117,7 +117,7 @@ TEST_F(Listenabgleich, RandomSessionsKeepEverythingBesideTheFigureListAsARebuild
       for (const BefehlT* b : Befehle())
         protokoll += "<" + std::to_string(++n) + ">    " +
                      Befehlsteil::BText(b->Kennung, b->NeuG, b->AltG1, b->AltG2, b->AltG3) + "\r";
-      EXPECT_EQ(h().Protokoll, protokoll);
+      EXPECT_EQ(h().Protokoll(), protokoll);
       EXPECT_EQ(h().Element<ListBox>("ProtokollBox").Zeilen(), Zeilen(protokoll));
       if (HasFailure()) FAIL() << "Saat " << saat << ", Schritt " << schritt;
     }

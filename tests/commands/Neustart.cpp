@@ -22,7 +22,7 @@ TEST_F(Neustart, TheStartingState) {
   EXPECT_EQ(h().BListe(), nullptr);
   EXPECT_EQ(h().AktuellerBZeiger(), nullptr);
   EXPECT_EQ(h().BLager(), nullptr);
-  EXPECT_EQ(h().Protokoll, "");
+  EXPECT_EQ(h().Protokoll(), "");
   EXPECT_EQ(Info(), "");
   EXPECT_TRUE(h().ProtokollAn);
   EXPECT_EQ(h().GListe()->name, "O");
@@ -54,7 +54,7 @@ TEST_F(Neustart, AllesLoeschenPutsTheListOnTopOfTheUndoStack) {
 
   EXPECT_EQ(h().BListe(), nullptr);
   EXPECT_EQ(Figurennamen(), V{"O"});
-  EXPECT_EQ(h().Protokoll, "");
+  EXPECT_EQ(h().Protokoll(), "");
   EXPECT_TRUE(h().ProtokollAn);
   EXPECT_EQ(Letzte(), "zuletzt");
 

@@ -114,7 +114,7 @@ TEST_F(Saetze, KeyPhraseTable) {
 
 TEST_F(Saetze, NumberedTextOfTheList) {
   h().ZeigeBefehlsliste();
-  EXPECT_EQ(h().Protokoll, "");
+  EXPECT_EQ(h().Protokoll(), "");
   EXPECT_EQ(h().Element<ListBox>("ProtokollBox").ListCount(), 0);
 
   Fuelle(Leer(), KennungPunkt).Anhaengen();
@@ -122,7 +122,7 @@ TEST_F(Saetze, NumberedTextOfTheList) {
   Fuelle(Leer(), KennungAbstand).Anhaengen();
   Befehl(0, "X", "A");
   h().ZeigeBefehlsliste();
-  const std::string& p = h().Protokoll;
+  const std::string& p = h().Protokoll();
   const std::string erste = "<1>    N ist der Punkt mit dem Koordinatentripel: (1|2|3) \r";
   EXPECT_EQ(p.substr(0, erste.size()), erste);
   EXPECT_NE(p.find("\r<10>    Bestimme den Abstand, den: A von: B hat \r<11>     \r"), std::string::npos);

@@ -113,7 +113,7 @@ class Sitzung : public BefehlTest {
 
 TEST_F(Sitzung, TypedCommandsMakeTheGoldenList) {
   Tippen();
-  EXPECT_EQ(h().Protokoll + "\n", Lies(golden));
+  EXPECT_EQ(h().Protokoll() + "\n", Lies(golden));
   EXPECT_EQ(h().Element<ListBox>("ProtokollBox").ListCount(), 40);
   EXPECT_EQ(Meldungen(), std::vector<std::string>{});
 
@@ -128,11 +128,11 @@ TEST_F(Sitzung, ReplayRebuildsWhatTheTypingBuilt) {
   EXPECT_EQ(getippt.count("A2"), 0u);
   EXPECT_EQ(getippt.at("Y"), "-5 Y|g,Y|h");
   EXPECT_EQ(getippt.count("Y|h"), 1u);
-  const std::string protokoll = h().Protokoll;
+  const std::string protokoll = h().Protokoll();
 
   h().AnweisungslisteAusfuehren();
   EXPECT_EQ(Figuren(), getippt);
-  EXPECT_EQ(h().Protokoll, protokoll);
+  EXPECT_EQ(h().Protokoll(), protokoll);
   EXPECT_EQ(h().AktuellerBZeiger(), Befehle().back());
   EXPECT_EQ(h().AktuelleKennung, KennungRadiereAlles) << "the kind chosen last stays";
   // The descriptions of the run, the hint among them, last on top.
@@ -157,7 +157,7 @@ TEST_F(Sitzung, TheGoldenFileLoadsToTheSameListAndFigures) {
 
   Skript().WaehleDatei(golden);
   h().LadeFile();
-  EXPECT_EQ(h().Protokoll + "\n", Lies(golden));
+  EXPECT_EQ(h().Protokoll() + "\n", Lies(golden));
   EXPECT_EQ(Figuren(), getippt);
   EXPECT_FALSE(h().destruktiv);
   EXPECT_EQ(Headless().Beeps(), 0);

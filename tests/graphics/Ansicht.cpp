@@ -83,11 +83,11 @@ TEST_P(Ansicht, EyeDistanceTakesEffectAsATenth) {
   Klicke("DreiDAnzeige");
   // With nothing drawn in the second view the slider's value stays as the handler stored it.
   EXPECT_TRUE(NeuGemalt([&] { Schiebe("AugAbst", 20); }));
-  EXPECT_EQ(h().Augenabstand, 20.0);
+  EXPECT_EQ(h().Augenabstand(), 20.0);
   // The second view reads a tenth of it, before its drawing.
   Punkt("Z", 0, 0, 1).SetzeSichtbar(true);
   EXPECT_TRUE(NeuGemalt([&] { Schiebe("AugAbst", 30); }));
-  EXPECT_EQ(h().Augenabstand, 3.0);
+  EXPECT_EQ(h().Augenabstand(), 3.0);
   if (!IstQt()) {
     auto bild = Bild();
     ASSERT_EQ(bild.size(), 4u);

@@ -81,23 +81,26 @@ TEST_F(Projektion, SecondViewShiftsWithTheEyeDistance) {
     // The same picture y as the first view.
     EXPECT_NEAR(b.y, Abbild(f.x, f.y, f.z).y, 1e-12) << f.z;
   }
-  EXPECT_EQ(h().Augenabstand, 1.0);
+  EXPECT_EQ(h().Augenabstand(), 1.0);
   const double shift = Abbild(0, 0, 1, true).x;
   E<plattform::Slider>("AugAbst").SetzeValue(50);
   Bild b = Abbild(0, 0, 1, true);
   EXPECT_NEAR(b.x, 0.17, 0.005);
   EXPECT_NEAR(b.y, -0.05, 0.005);
   EXPECT_NEAR(b.x, 5 * shift, 1e-12);
-  EXPECT_EQ(h().Augenabstand, 5.0);
+  EXPECT_EQ(h().Augenabstand(), 5.0);
 }
 
 TEST_F(Projektion, SecondViewWithoutAnaglyphLeavesEverythingAsItWas) {
-  h().Augenabstand = 77;
+  // The slider sets the distance itself; the second view would take a tenth of it.
+  E<plattform::Slider>("AugAbst").BenutzerSchiebt(30);
+  const double abstand = h().Augenabstand();
+  ASSERT_EQ(abstand, 30);
   VektorT& p = Vektor(1, 2, 3);
   VektorT& q = Vektor(9, 8, 7);
   p.aAbbilden(q);
   EXPECT_EQ((std::array{q.kp[1], q.kp[2], q.kp[3]}), (std::array{9.0, 8.0, 7.0}));
-  EXPECT_EQ(h().Augenabstand, 77);
+  EXPECT_EQ(h().Augenabstand(), abstand);
 }
 
 TEST_F(Projektion, MovedEyeKeepsTheRotationsOfTheRestart) {

@@ -102,7 +102,7 @@ TEST_F(Ablagefelder, ClipboardButtons) {
   Fuenf();
   Klicke("BefListe2ClipbB1");
   const std::string liste = P().Zwischenablage();
-  EXPECT_EQ(liste, "\r" + h().Protokoll);
+  EXPECT_EQ(liste, "\r" + h().Protokoll());
   EXPECT_EQ(liste.rfind("\r<1>    A ist", 0), 0u);
   EXPECT_EQ(liste.back(), '\r');
   Klicke("Beschr2ClipbB");

@@ -203,7 +203,7 @@ TEST_F(Unterricht, AWholeLesson) {
   Kuerzel(W("GnameF"), Qt::Key_S);
   std::string datei;
   ASSERT_TRUE(P().Dateidienst().Lese(Datei(), datei) == plattform::Dateien::Lesen::Gelesen);
-  EXPECT_EQ(datei, h().Protokoll + "\n");
+  EXPECT_EQ(datei, h().Protokoll() + "\n");
   Skript().Antworte(1);
   Kuerzel(W("GnameF"), Qt::Key_N);
   EXPECT_EQ(Meldungen(), std::vector<std::string>{"Nach Drücken von 'ok' wird alles gelöscht!"});
