@@ -142,6 +142,17 @@ bool VektorT::IstKomplanar(const VektorT& b, const VektorT& c) const {
   return Kernteil::IstNull(u->Det(*v, *w));
 }
 
+bool VektorT::IstKomplanarMit(const VektorT& B, const VektorT& C, const VektorT& D) const {
+  Kernteil& h = Kernteil::Instanz();
+  Leihvektor b(h);
+  Leihvektor c(h);
+  Leihvektor d(h);
+  Richtung(B, *b);
+  Richtung(C, *c);
+  Richtung(D, *d);
+  return b->IstKomplanar(*c, *d);
+}
+
 bool VektorT::LiegtAufGerade(const VektorT& q, const VektorT& e) const {
   return MitEinheit(*this, e, [&q](VektorT& w, const VektorT& u) {
     w.Richtung(q, w);

@@ -58,6 +58,9 @@ class VektorT {
   // vectors is zero, so that rounding in vectors of any size counts as flat.
   // A null vector lies in every plane.
   bool IstKomplanar(const VektorT& b, const VektorT& c) const;
+  // Whether the corners p, B, C and D lie in one plane up to rounding: the
+  // edges from p are, by IstKomplanar.
+  bool IstKomplanarMit(const VektorT& B, const VektorT& C, const VektorT& D) const;
   // Whether the point p lies on the line through q with the direction e:
   // its distance from the line passes the test of istgleich.
   bool LiegtAufGerade(const VektorT& q, const VektorT& e) const;

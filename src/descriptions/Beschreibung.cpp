@@ -45,7 +45,7 @@ std::string Tetraedertext(const FiguratT& g, const std::array<const FiguratT*, 5
   // Flat is a volume below the tolerance, or one at the level of rounding
   // for the size of the edges: a corner that was computed lies off the
   // others' plane by its rounding, which grows with its coordinates.
-  bool flach = false;
+  const bool flach = A.IstKomplanarMit(B, D, C);
   const double V = [&] {
     Leihvektor u(h);
     Leihvektor w(h);
@@ -53,7 +53,6 @@ std::string Tetraedertext(const FiguratT& g, const std::array<const FiguratT*, 5
     A.Richtung(B, *u);
     D.Richtung(A, *w);
     C.Richtung(A, *t);
-    flach = u->IstKomplanar(*w, *t);
     return std::fabs(u->Det(*w, *t)) / 6;
   }();
 

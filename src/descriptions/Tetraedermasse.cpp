@@ -105,16 +105,7 @@ void FiguratT::Umkugel(VektorT& M, double& r, bool& ok) const {
   const double det = x->Det(*y, *z);
   // Its rows are the edges from D: flat corners give a determinant at the
   // level of rounding for their size, however large it is.
-  const bool flach = [&] {
-    Leihvektor a(h);
-    Leihvektor b(h);
-    Leihvektor c(h);
-    D.Richtung(A, *a);
-    D.Richtung(B, *b);
-    D.Richtung(C, *c);
-    return a->IstKomplanar(*b, *c);
-  }();
-  if (flach || Beschreibungsteil::IstNull(det)) {
+  if (D.IstKomplanarMit(A, B, C) || Beschreibungsteil::IstNull(det)) {
     plattform::plattform().MsgBox("Das Tetraeder ist ausgeartet");
     ok = false;
   } else {
