@@ -25,4 +25,24 @@ struct Hauptbedienung {
   // The lists the commands show: the figures and the command list.
   plattform::ListBox& FiguratLB;
   plattform::ListBox& ProtokollBox;
+
+  // The controls of a window that has an accessor for each of them.
+  template <class Fenster>
+  static Hauptbedienung Von(const Fenster& f) {
+    return {.InfoF = f.InfoF(),
+            .LastInfoF = f.LastInfoF(),
+            .GnameF = f.GnameF(),
+            .aF = f.aF(),
+            .bF = f.bF(),
+            .cF = f.cF(),
+            .dF = f.dF(),
+            .G1ListB = f.G1ListB(),
+            .G2ListB = f.G2ListB(),
+            .G3ListB = f.G3ListB(),
+            .GradF = f.GradF(),
+            .EingabeText = f.EingabeText(),
+            .HinweisF = f.HinweisF(),
+            .FiguratLB = f.FiguratLB(),
+            .ProtokollBox = f.ProtokollBox()};
+  }
 };

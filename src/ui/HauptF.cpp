@@ -34,21 +34,7 @@ const std::vector<plattform::Steuerelementzeile>& HauptF::Steuerelementtabelle()
 }
 
 void HauptF::Open() {
-  Uebergib({.InfoF = InfoF(),
-            .LastInfoF = LastInfoF(),
-            .GnameF = GnameF(),
-            .aF = aF(),
-            .bF = bF(),
-            .cF = cF(),
-            .dF = dF(),
-            .G1ListB = G1ListB(),
-            .G2ListB = G2ListB(),
-            .G3ListB = G3ListB(),
-            .GradF = GradF(),
-            .EingabeText = EingabeText(),
-            .HinweisF = HinweisF(),
-            .FiguratLB = FiguratLB(),
-            .ProtokollBox = ProtokollBox()});
+  Uebergib(Hauptbedienung::Von(*this));
   ErzeugeBefehlsSchluessel();
   Dezimalen = 6;
   CR = "\r";

@@ -36,21 +36,7 @@ class Beschreibungskontext : public Kernkontext<Teil> {
 #undef TEST_ZUGRIFF
 
   void Open() override {
-    this->Uebergib({.InfoF = InfoF(),
-                    .LastInfoF = LastInfoF(),
-                    .GnameF = GnameF(),
-                    .aF = aF(),
-                    .bF = bF(),
-                    .cF = cF(),
-                    .dF = dF(),
-                    .G1ListB = G1ListB(),
-                    .G2ListB = G2ListB(),
-                    .G3ListB = G3ListB(),
-                    .GradF = GradF(),
-                    .EingabeText = EingabeText(),
-                    .HinweisF = HinweisF(),
-                    .FiguratLB = FiguratLB(),
-                    .ProtokollBox = ProtokollBox()});
+    this->Uebergib(Hauptbedienung::Von(*this));
     Kernkontext<Teil>::Open();
     this->ProtokollAn = true;
   }
