@@ -7,8 +7,6 @@
 namespace {
 
 using plattform::EditFeld;
-using plattform::ListBox;
-using plattform::StatischerText;
 using V = std::vector<std::string>;
 
 const std::string nameBelegt = " ist nicht erlaubt oder bereits für ein anderes Figurat vergeben";
@@ -61,7 +59,7 @@ TEST_F(Aktion, AFailingGuardRecordsNothing) {
   EXPECT_EQ(Figuren(), vorher);
   // Neither these kinds nor the run choose another kind or close the hint field.
   EXPECT_EQ(h().AktuelleKennung, KennungGeradePP);
-  EXPECT_FALSE(Feld("HinweisF").ReadOnly());
+  EXPECT_FALSE(h().HinweisF().ReadOnly());
   EXPECT_EQ(Meldungen(), V{});
 
   // The tetrahedron reports its own failure, also when the guard failed.
@@ -72,12 +70,12 @@ TEST_F(Aktion, AFailingGuardRecordsNothing) {
 
 TEST_F(Aktion, ACollectionOfTheGatheredMembers) {
   Grundfiguren();
-  h().Element<StatischerText>("EingabeText").SetzeText(" ist eine Sammlung");
+  h().EingabeText().SetzeText(" ist eine Sammlung");
   Sammlung("Z", {"A", "g"});
   EXPECT_EQ(Befehle().back()->AltG1, "A,g");
   EXPECT_EQ(Figuren().at("Z"), "-5 A,g");
   EXPECT_EQ(h().AktuelleSammlung, "");
-  EXPECT_EQ(h().Element<StatischerText>("EingabeText").Text(), "");
+  EXPECT_EQ(h().EingabeText().Text(), "");
 
   // Nothing gathered: nothing made, nothing cleared.
   h().AktuelleSammlung = ",";
@@ -90,14 +88,14 @@ TEST_F(Aktion, Hints) {
   Hinweis("");
   Hinweis("  \r\n ");
   EXPECT_EQ(Anzahl(), 0);
-  EXPECT_TRUE(Feld("HinweisF").ReadOnly());
+  EXPECT_TRUE(h().HinweisF().ReadOnly());
 
   Hinweis("zwei\rZeilen");
   ASSERT_EQ(Anzahl(), 1);
   EXPECT_EQ(h().Protokoll(), "<1>    Hinweis: zwei Zeilen \r");
   EXPECT_EQ(h().BListe()->NeuG, "");
-  EXPECT_EQ(Feld("HinweisF").Text(), "");
-  EXPECT_TRUE(Feld("HinweisF").ReadOnly());
+  EXPECT_EQ(h().HinweisF().Text(), "");
+  EXPECT_TRUE(h().HinweisF().ReadOnly());
   EXPECT_EQ(Info().find("Hinweis"), std::string::npos) << "written only when the list is executed";
 }
 
@@ -135,7 +133,7 @@ TEST_F(Aktion, AusfuehrenRightAfterTheStart) {
   h().TuEs();
   EXPECT_EQ(Meldungen(), V{"Der Figuratname " + nameBelegt});
   EXPECT_EQ(Anzahl(), 0);
-  EXPECT_EQ(h().Element<ListBox>("FiguratLB").ListCount(), 1);
+  EXPECT_EQ(h().FiguratLB().ListCount(), 1);
 }
 
 TEST_F(Aktion, AusfuehrenKeepsTheKindAndEmptiesTheTypedInput) {
@@ -145,20 +143,21 @@ TEST_F(Aktion, AusfuehrenKeepsTheKindAndEmptiesTheTypedInput) {
   Tue(KennungGeradePP, "k", "A", "C");
   EXPECT_EQ(Namen(), (V{"A", "B", "C", "g", "h", "k"}));
   EXPECT_EQ(h().AktuelleKennung, KennungGeradePP);
-  for (const char* feld : {"GnameF", "aF", "bF", "cF", "dF"}) EXPECT_EQ(Feld(feld).Text(), "") << feld;
-  EXPECT_TRUE(Feld("GnameF").HatFokus());
-  EXPECT_EQ(h().Element<ListBox>("FiguratLB").Zeilen().back(), "k" + std::string(13, ' ') + "Gerade");
-  EXPECT_EQ(h().Element<ListBox>("ProtokollBox").ListCount(), 6);
+  for (const plattform::EditFeld* feld : {&h().GnameF(), &h().aF(), &h().bF(), &h().cF(), &h().dF()})
+    EXPECT_EQ(feld->Text(), "") << feld->Name();
+  EXPECT_TRUE(h().GnameF().HatFokus());
+  EXPECT_EQ(h().FiguratLB().Zeilen().back(), "k" + std::string(13, ' ') + "Gerade");
+  EXPECT_EQ(h().ProtokollBox().ListCount(), 6);
 }
 
 TEST_F(Aktion, NumericPoints) {
-  h().Element<EditFeld>("LastInfoF").SetzeText("vorher");
+  h().LastInfoF().SetzeText("vorher");
   Zahlpunkt(" P, 1 ", "2,5", "7+1/5", "-0,00000001");
   ASSERT_EQ(Anzahl(), 1);
   EXPECT_EQ(h().Protokoll(), "<1>    P1 ist der Punkt mit dem Koordinatentripel: (2.5|7.2|0) \r");
   EXPECT_EQ(Figuren().at("P1"), "1 (2.5|7.2|-0.00000001)");
   EXPECT_EQ(Letzte(), "");
-  EXPECT_EQ(h().Element<ListBox>("FiguratLB").Zeile(1), "P1" + std::string(12, ' ') + "Punkt");
+  EXPECT_EQ(h().FiguratLB().Zeile(1), "P1" + std::string(12, ' ') + "Punkt");
 
   // The command keeps the typed value; its text shows it rounded.
   h().Dezimalen = 2;

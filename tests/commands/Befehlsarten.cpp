@@ -25,7 +25,7 @@ class Befehlsarten : public BefehlTest {
   };
   static std::vector<std::string> Bild() {
     std::vector<std::string> bild;
-    auto& leinwand = GrafikFenster::Instanz().Element<plattform::Canvas>("GraphCanvas");
+    auto& leinwand = GrafikFenster::Instanz().GraphCanvas();
     for (const auto& p : plattform::headless::Aufzeichnung(leinwand).SeitLoeschen())
       bild.push_back(std::to_string(static_cast<int>(p.art)) + " " + std::to_string(p.farbe.rot) + " " +
                      std::to_string(p.a) + " " + std::to_string(p.b) + " " + std::to_string(p.c) + " " +

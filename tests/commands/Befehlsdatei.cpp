@@ -53,10 +53,10 @@ TEST_F(Befehlsdatei, SavedAndLoadedAfterARestart) {
   Laden(drei + "\n");
   const auto f = Figuren();
   Skript().WaehleDatei((ordner_ / "neu.txt").string());
-  h().Element<plattform::ListBox>("G1ListB").SetzeVisible(true);
+  h().G1ListB().SetzeVisible(true);
   EXPECT_TRUE(h().SpeichereProtokoll());
   EXPECT_EQ(Lies((ordner_ / "neu.txt").string()), drei + "\n");
-  EXPECT_TRUE(h().Finde("G1ListB")->Visible()) << "saving leaves the input bar as it is";
+  EXPECT_TRUE(h().G1ListB().Visible()) << "saving leaves the input bar as it is";
   const auto gezeigt = Skript().Gezeigt();
   ASSERT_FALSE(gezeigt.empty());
   EXPECT_EQ(gezeigt.back().text, "FiguratDaten");

@@ -9,8 +9,6 @@
 
 namespace {
 
-using plattform::EditFeld;
-using plattform::ListBox;
 using V = std::vector<std::string>;
 
 class Befehlsliste : public BefehlTest {
@@ -99,10 +97,10 @@ TEST_F(Befehlsliste, DeletingARowPushesItsCommandAndRenumbers) {
   for (const char* n : {"A", "B", "C", "D", "E"}) Befehl(KennungPunkt, n);
   const BefehlT* dritter = Befehle()[2];
   h().ZeigeBefehlsliste();
-  h().LoescheBefehl(h().Element<ListBox>("ProtokollBox").Zeile(2));
+  h().LoescheBefehl(h().ProtokollBox().Zeile(2));
   EXPECT_EQ(Namen(), (V{"A", "B", "D", "E"}));
   EXPECT_EQ(h().BLager(), dritter);
-  EXPECT_EQ(h().Element<ListBox>("ProtokollBox").Zeile(2).substr(0, 8), "<3>    D");
+  EXPECT_EQ(h().ProtokollBox().Zeile(2).substr(0, 8), "<3>    D");
 
   h().LoescheBefehl("<1>");
   EXPECT_EQ(Namen(), (V{"B", "D", "E"}));
@@ -151,7 +149,7 @@ TEST_F(Befehlsliste, EveryChangeKeepsTheTextAsARebuildMakesIt) {
     V zeilen;
     for (std::size_t a = 0, e; (e = h().Protokoll().find('\r', a)) != std::string::npos; a = e + 1)
       zeilen.push_back(h().Protokoll().substr(a, e - a));
-    EXPECT_EQ(h().Element<ListBox>("ProtokollBox").Zeilen(), zeilen) << name;
+    EXPECT_EQ(h().ProtokollBox().Zeilen(), zeilen) << name;
   }
   EXPECT_EQ(Befehle().size(), 113u);
   EXPECT_EQ(Satz(*Befehle()[1]), "P3 ist der Punkt mit dem Koordinatentripel: (9|9|9) ");
@@ -173,9 +171,9 @@ TEST_F(Befehlsliste, DeletingTheLastAndRestoringInOrder) {
   EXPECT_EQ(h().BListe(), nullptr);
 
   DreiBefehle();
-  h().Element<EditFeld>("LastInfoF").SetzeText("C ist der Punkt");
+  h().LastInfoF().SetzeText("C ist der Punkt");
   h().LoescheLetztenBefehl();
-  EXPECT_EQ(h().Element<EditFeld>("LastInfoF").Text(), "");
+  EXPECT_EQ(h().LastInfoF().Text(), "");
   h().LoescheLetztenBefehl();
   EXPECT_EQ(Namen(), (V{"A"}));
   h().Restore();
@@ -232,7 +230,7 @@ TEST_F(Befehlsliste, TheBoxShowsTheLinesOfTheTextAfterEveryChange) {
       a = cr + 1;
     }
     EXPECT_EQ(zeilen.size(), Befehle().size()) << name;
-    EXPECT_EQ(h().Element<ListBox>("ProtokollBox").Zeilen(), zeilen) << name;
+    EXPECT_EQ(h().ProtokollBox().Zeilen(), zeilen) << name;
   }
 }
 

@@ -50,9 +50,7 @@ class BefehlTest : public FiguratTest {
   static std::string Satz(const BefehlT& b) { return HauptF::BText(b.Kennung, b.NeuG, b.AltG1, b.AltG2, b.AltG3); }
 
   // What the user does in the main window: the input bar of a kind filled, then "Ausführen".
-  static plattform::EditFeld& Feld(const char* name) { return h().Element<plattform::EditFeld>(name); }
-  static void Waehle(const char* liste, const std::string& name) {
-    auto& l = h().Element<plattform::ListBox>(liste);
+  static void Waehle(plattform::ListBox& l, const std::string& name) {
     l.SetzeInhalt(h().NListe());
     int zeile = -1;
     for (int i = 0; i < l.ListCount(); ++i)
@@ -64,37 +62,37 @@ class BefehlTest : public FiguratTest {
   static void Tue(int K, const std::string& name, const std::string& a1 = "", const std::string& a2 = "",
                   const std::string& a3 = "") {
     h().AktuelleKennung = K;
-    Feld("GnameF").SetzeText(name);
-    Waehle("G1ListB", a1);
+    h().GnameF().SetzeText(name);
+    Waehle(h().G1ListB(), a1);
     if (K == KennungDrehen)
-      Feld("GradF").SetzeText(a2);
+      h().GradF().SetzeText(a2);
     else
-      Waehle("G2ListB", a2);
-    Waehle("G3ListB", a3);
+      Waehle(h().G2ListB(), a2);
+    Waehle(h().G3ListB(), a3);
     h().TuEs();
   }
   static void Zahlpunkt(const std::string& name, const std::string& x, const std::string& y, const std::string& z) {
     h().AktuelleKennung = EingabeFesterPunkt;
-    Feld("GnameF").SetzeText(name);
-    Feld("aF").SetzeText(x);
-    Feld("bF").SetzeText(y);
-    Feld("cF").SetzeText(z);
+    h().GnameF().SetzeText(name);
+    h().aF().SetzeText(x);
+    h().bF().SetzeText(y);
+    h().cF().SetzeText(z);
     h().TuEs();
   }
   static void Zahlebene(const std::string& name, const std::string& a, const std::string& b, const std::string& c,
                         const std::string& d) {
     h().AktuelleKennung = EingabeFesteEbene;
-    Feld("GnameF").SetzeText(name);
-    Feld("aF").SetzeText(a);
-    Feld("bF").SetzeText(b);
-    Feld("cF").SetzeText(c);
-    Feld("dF").SetzeText(d);
+    h().GnameF().SetzeText(name);
+    h().aF().SetzeText(a);
+    h().bF().SetzeText(b);
+    h().cF().SetzeText(c);
+    h().dF().SetzeText(d);
     h().TuEs();
   }
   static void Hinweis(const std::string& text) {
     h().AktuelleKennung = KennungHinweis;
-    Feld("HinweisF").SetzeReadOnly(false);
-    Feld("HinweisF").SetzeText(text);
+    h().HinweisF().SetzeReadOnly(false);
+    h().HinweisF().SetzeText(text);
     h().TuEs();
   }
   // The members as the collection field gathers them, each behind a comma.
@@ -132,5 +130,5 @@ class BefehlTest : public FiguratTest {
     return namen;
   }
   static std::string Info() { return h().InfoFenster.Text(); }
-  static std::string Letzte() { return Feld("LastInfoF").Text(); }
+  static std::string Letzte() { return h().LastInfoF().Text(); }
 };

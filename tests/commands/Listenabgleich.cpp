@@ -22,8 +22,8 @@ class Listenabgleich : public BefehlTest {
   }
   static std::string Datei() { return Testdatei("listenabgleich.txt"); }
   static void Loeschfeld(const std::string& zeile) {
-    Feld("LoeschF").BenutzerLaesstFallen(zeile);
-    Feld("LoeschF").BenutzerMausVerlaesst();
+    h().LoeschF().BenutzerLaesstFallen(zeile);
+    h().LoeschF().BenutzerMausVerlaesst();
   }
   static void Menue(int K) {
     h().AktuelleKennung = K;
@@ -32,18 +32,20 @@ class Listenabgleich : public BefehlTest {
   // A point or plane changed in its dialog, opened by a shift double-click
   // in the figure list, with "Alles Aktualisieren / Fertig".
   void Aendere(int zeile, const std::string& zahl) {
-    ListBox& l = h().Element<ListBox>("FiguratLB");
+    ListBox& l = h().FiguratLB();
     if (zeile >= l.ListCount()) return;
     Headless().SetzeShift(true);
     l.BenutzerDoppelklick(zeile);
     Headless().SetzeShift(false);
-    auto eintragen = [&](plattform::Fenster& d) {
-      for (const char* feld : {"xF", "yF", "zF", "dF"})
-        if (auto* f = dynamic_cast<plattform::EditFeld*>(d.Finde(feld))) f->BenutzerSetztText(zahl);
-      d.Element<plattform::BevelButton>("AktualisierenB").BenutzerKlickt();
+    // The dialog's number fields, then its OK.
+    auto eintragen = [&](std::initializer_list<plattform::EditFeld*> felder, plattform::BevelButton& ok) {
+      for (plattform::EditFeld* f : felder) f->BenutzerSetztText(zahl);
+      ok.BenutzerKlickt();
     };
-    if (KoordFenster::Instanz().Visible()) eintragen(KoordFenster::Instanz());
-    if (GlFenster::Instanz().Visible()) eintragen(GlFenster::Instanz());
+    if (KoordFenster& k = KoordFenster::Instanz(); k.Visible())
+      eintragen({&k.xF(), &k.yF(), &k.zF()}, k.AktualisierenB());
+    if (GlFenster& g = GlFenster::Instanz(); g.Visible())
+      eintragen({&g.xF(), &g.yF(), &g.zF(), &g.dF()}, g.AktualisierenB());
   }
   static std::vector<std::string> Zeilen(const std::string& text) {
     std::vector<std::string> zeilen;
@@ -83,7 +85,7 @@ TEST_F(Listenabgleich, RandomSessionsKeepEverythingBesideTheFigureListAsARebuild
           if (const unsigned wie = zufall() % 3; wie == 0 || anzahl == 0)
             Loeschfeld(irgendeiner());
           else if (wie == 1)
-            Loeschfeld(h().Element<ListBox>("ProtokollBox").Zeile(static_cast<int>(zufall() % anzahl)));
+            Loeschfeld(h().ProtokollBox().Zeile(static_cast<int>(zufall() % anzahl)));
           else
             h().LoescheLetztenBefehl();
           break;
@@ -93,7 +95,7 @@ TEST_F(Listenabgleich, RandomSessionsKeepEverythingBesideTheFigureListAsARebuild
           break;
         case 8:
           // The last command moved behind another by a double-click on its row.
-          if (anzahl > 0) h().Element<ListBox>("ProtokollBox").BenutzerDoppelklick(static_cast<int>(zufall() % anzahl));
+          if (anzahl > 0) h().ProtokollBox().BenutzerDoppelklick(static_cast<int>(zufall() % anzahl));
           break;
         case 9: Aendere(static_cast<int>(zufall() % 8), zahl()); break;
         default:
@@ -111,14 +113,14 @@ TEST_F(Listenabgleich, RandomSessionsKeepEverythingBesideTheFigureListAsARebuild
       }
       Meldungen();
       PruefeGegenDieListe(namen);
-      EXPECT_EQ(h().Element<ListBox>("FiguratLB").Zeilen(), Zeilen(h().ErwNListe()));
+      EXPECT_EQ(h().FiguratLB().Zeilen(), Zeilen(h().ErwNListe()));
       std::string protokoll;
       int n = 0;
       for (const BefehlT* b : Befehle())
         protokoll += "<" + std::to_string(++n) + ">    " +
                      Befehlsteil::BText(b->Kennung, b->NeuG, b->AltG1, b->AltG2, b->AltG3) + "\r";
       EXPECT_EQ(h().Protokoll(), protokoll);
-      EXPECT_EQ(h().Element<ListBox>("ProtokollBox").Zeilen(), Zeilen(protokoll));
+      EXPECT_EQ(h().ProtokollBox().Zeilen(), Zeilen(protokoll));
       if (HasFailure()) FAIL() << "Saat " << saat << ", Schritt " << schritt;
     }
   }

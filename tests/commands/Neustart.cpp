@@ -2,11 +2,11 @@
 
 #include "Befehlstest.h"
 #include "graphics/GrafikFenster.h"
+#include "support/Steuerelemente.h"
 
 namespace {
 
 using plattform::EditFeld;
-using plattform::ListBox;
 using V = std::vector<std::string>;
 
 class Neustart : public BefehlTest {
@@ -28,11 +28,13 @@ TEST_F(Neustart, TheStartingState) {
   EXPECT_EQ(h().GListe()->name, "O");
   EXPECT_EQ(h().GListe()->Zeiger, nullptr);
   EXPECT_EQ(Figuren().at("O"), "1 (0|0|0)");
-  EXPECT_EQ(h().Element<ListBox>("FiguratLB").Zeilen(), V{"O" + std::string(13, ' ') + "Punkt"});
-  EXPECT_EQ(h().Element<ListBox>("ProtokollBox").ListCount(), 0);
-  EXPECT_EQ(Feld("InfoF").Text(), "");
+  EXPECT_EQ(h().FiguratLB().Zeilen(), V{"O" + std::string(13, ' ') + "Punkt"});
+  EXPECT_EQ(h().ProtokollBox().ListCount(), 0);
+  EXPECT_EQ(h().InfoF().Text(), "");
   EXPECT_EQ(Letzte(), "\r") << "the field as the window made it";
-  for (const char* versteckt : {"aT", "aF", "G1ListB", "G2ListB", "G3ListB"}) EXPECT_FALSE(h().Finde(versteckt)->Visible());
+  for (const plattform::Steuerelement* versteckt :
+       Steuerelemente{&h().aT(), &h().aF(), &h().G1ListB(), &h().G2ListB(), &h().G3ListB()})
+    EXPECT_FALSE(versteckt->Visible());
   EXPECT_EQ((std::array{h().Augenpunkt->kp[1], h().Augenpunkt->kp[2], h().Augenpunkt->kp[3]}),
             (std::array{1.0, 1.0, 30.0}));
   EXPECT_EQ(GrafikFenster::Instanz().faktor, 300);
@@ -46,11 +48,11 @@ TEST_F(Neustart, AllesLoeschenPutsTheListOnTopOfTheUndoStack) {
   Zahlpunkt("", "2", "2", "2");  // G_1
   h().LoescheLetztenBefehl();
   h().LoescheLetztenBefehl();  // D on top of G_1
-  Feld("LastInfoF").SetzeText("zuletzt");
+  h().LastInfoF().SetzeText("zuletzt");
   h().ProtokollAn = false;
-  h().Element<plattform::StatischerText>("ProtoInfoT").SetzeText("Beschreibungsenfenster inaktiv");
+  h().ProtoInfoT().SetzeText("Beschreibungsenfenster inaktiv");
   h().AllesLoeschen();
-  EXPECT_EQ(h().Element<plattform::StatischerText>("ProtoInfoT").Text(), "Beschreibungsenfenster inaktiv");
+  EXPECT_EQ(h().ProtoInfoT().Text(), "Beschreibungsenfenster inaktiv");
 
   EXPECT_EQ(h().BListe(), nullptr);
   EXPECT_EQ(Figurennamen(), V{"O"});

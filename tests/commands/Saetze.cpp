@@ -115,7 +115,7 @@ TEST_F(Saetze, KeyPhraseTable) {
 TEST_F(Saetze, NumberedTextOfTheList) {
   h().ZeigeBefehlsliste();
   EXPECT_EQ(h().Protokoll(), "");
-  EXPECT_EQ(h().Element<ListBox>("ProtokollBox").ListCount(), 0);
+  EXPECT_EQ(h().ProtokollBox().ListCount(), 0);
 
   Fuelle(Leer(), KennungPunkt).Anhaengen();
   for (int i = 0; i < 8; ++i) Fuelle(Leer(), KennungZeichneAlles).Anhaengen();
@@ -127,7 +127,7 @@ TEST_F(Saetze, NumberedTextOfTheList) {
   EXPECT_EQ(p.substr(0, erste.size()), erste);
   EXPECT_NE(p.find("\r<10>    Bestimme den Abstand, den: A von: B hat \r<11>     \r"), std::string::npos);
   EXPECT_EQ(p.back(), '\r');
-  const ListBox& box = h().Element<ListBox>("ProtokollBox");
+  const ListBox& box = h().ProtokollBox();
   EXPECT_EQ(box.ListCount(), 11);
   EXPECT_EQ(box.Zeile(1), "<2>    Zeichne alles ");
 }

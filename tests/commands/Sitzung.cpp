@@ -12,8 +12,6 @@
 
 namespace {
 
-using plattform::ListBox;
-
 std::string Lies(const std::string& pfad) {
   std::ifstream ein(pfad, std::ios::binary);
   return {std::istreambuf_iterator<char>(ein), {}};
@@ -36,17 +34,16 @@ class Sitzung : public BefehlTest {
   std::string Pfad(const std::string& name) const { return (ordner_ / name).string(); }
 
   // The graphics window's "+" and "-" on a pair of its pair list.
-  static void Knopf(const char* knopf, const std::string& paar) {
-    GrafikFenster& g = GrafikFenster::Instanz();
-    auto& liste = g.Element<ListBox>("PunktpaarLB");
+  static void Knopf(plattform::BevelButton& knopf, const std::string& paar) {
+    auto& liste = GrafikFenster::Instanz().PunktpaarLB();
     const auto& zeilen = liste.Zeilen();
     const auto zeile = std::find(zeilen.begin(), zeilen.end(), paar);
     ASSERT_NE(zeile, zeilen.end()) << paar;
     liste.BenutzerWaehlt(static_cast<int>(zeile - zeilen.begin()));
-    g.Element<plattform::BevelButton>(knopf).BenutzerKlickt();
+    knopf.BenutzerKlickt();
   }
-  static void Verbinde(const std::string& paar) { Knopf("verbundenB", paar); }
-  static void Trenne(const std::string& paar) { Knopf("getrenntB", paar); }
+  static void Verbinde(const std::string& paar) { Knopf(GrafikFenster::Instanz().verbundenB(), paar); }
+  static void Trenne(const std::string& paar) { Knopf(GrafikFenster::Instanz().getrenntB(), paar); }
   // A drawing command of the menu, executed at once.
   static void Menue(int K) {
     h().AktuelleKennung = K;
@@ -54,12 +51,12 @@ class Sitzung : public BefehlTest {
   }
   // A row dropped on the delete field, then the pointer leaving it.
   static void Loeschfeld(const std::string& zeile) {
-    Feld("LoeschF").BenutzerLaesstFallen(zeile);
-    Feld("LoeschF").BenutzerMausVerlaesst();
+    h().LoeschF().BenutzerLaesstFallen(zeile);
+    h().LoeschF().BenutzerMausVerlaesst();
   }
   // The row of the figure list box that shows the figure.
   static std::string Figurzeile(const std::string& name) {
-    const auto& liste = h().Element<ListBox>("FiguratLB");
+    const auto& liste = h().FiguratLB();
     for (int i = 0; i < liste.ListCount(); ++i)
       if (HauptF::Figuratname(liste.Zeile(i)) == name) return liste.Zeile(i);
     ADD_FAILURE() << "keine Zeile " << name;
@@ -114,7 +111,7 @@ class Sitzung : public BefehlTest {
 TEST_F(Sitzung, TypedCommandsMakeTheGoldenList) {
   Tippen();
   EXPECT_EQ(h().Protokoll() + "\n", Lies(golden));
-  EXPECT_EQ(h().Element<ListBox>("ProtokollBox").ListCount(), 40);
+  EXPECT_EQ(h().ProtokollBox().ListCount(), 40);
   EXPECT_EQ(Meldungen(), std::vector<std::string>{});
 
   Skript().WaehleDatei(Pfad("gespeichert.txt"));
@@ -140,7 +137,7 @@ TEST_F(Sitzung, ReplayRebuildsWhatTheTypingBuilt) {
   EXPECT_NE(info.find("\rHinweis: Eine Aufgabe in zwei Zeilen\r"), std::string::npos);
   EXPECT_NE(info.find("Der Winkel zwischen g und E"), std::string::npos);
   EXPECT_EQ(info.find("O ist der Punkt"), std::string::npos);
-  EXPECT_EQ(h().Element<plattform::EditFeld>("InfoF").Text(), info);
+  EXPECT_EQ(h().InfoF().Text(), info);
 
   // Executing the same list again changes nothing.
   h().AnweisungslisteAusfuehren();
@@ -178,9 +175,9 @@ TEST_F(Sitzung, DeletingMovingAndRestoringCommands) {
   const auto alle = Figuren();
 
   // The row of command 2 dropped on the delete field: B goes, and with it g and E.
-  Loeschfeld(h().Element<ListBox>("ProtokollBox").Zeile(1));
+  Loeschfeld(h().ProtokollBox().Zeile(1));
   EXPECT_EQ(Namen(), (std::vector<std::string>{"A", "C", "g", "E"}));
-  EXPECT_EQ(h().Element<ListBox>("ProtokollBox").Zeile(1).substr(0, 8), "<2>    C");
+  EXPECT_EQ(h().ProtokollBox().Zeile(1).substr(0, 8), "<2>    C");
   EXPECT_EQ(Figurennamen(), (std::vector<std::string>{"A", "C", "O"}));
 
   // Restored at the end: B comes back, but not the figures whose commands stand before it.

@@ -7,7 +7,6 @@
 namespace {
 
 using plattform::EditFeld;
-using plattform::ListBox;
 using V = std::vector<std::string>;
 
 class Wiederholung : public BefehlTest {
@@ -46,10 +45,10 @@ TEST_F(Wiederholung, ARotatedCollectionKeepsItsStoredAngle) {
   EXPECT_EQ(Befehle().back()->AltG2, "90");
   const auto f = Figuren();
   EXPECT_EQ(f.at("R"), "-5 R|g,R|k");
-  Feld("GradF").SetzeText("45");
+  h().GradF().SetzeText("45");
   h().AnweisungslisteAusfuehren();
   EXPECT_EQ(Figuren(), f);
-  Feld("GradF").SetzeText("");
+  h().GradF().SetzeText("");
   h().AnweisungslisteAusfuehren();
   EXPECT_EQ(Figuren(), f);
 }
@@ -78,13 +77,13 @@ TEST_F(Wiederholung, CloneShowAndOtherKindsOnACollection) {
   EXPECT_EQ(Anzahl(), 11);
 
   // The collection and the hint take nothing from a first list that still shows a collection.
-  Waehle("G1ListB", "S");
+  Waehle(h().G1ListB(), "S");
   h().AktuelleKennung = KennungSammlung;
   h().AktuelleSammlung = ",A";
-  Feld("GnameF").SetzeText("Z");
+  h().GnameF().SetzeText("Z");
   h().TuEs();
   EXPECT_EQ(Figuren().at("Z"), "-5 A");
-  Waehle("G1ListB", "S");
+  Waehle(h().G1ListB(), "S");
   Hinweis("H");
   EXPECT_EQ(Satz(*Befehle().back()), "Hinweis: H ");
 
@@ -94,8 +93,8 @@ TEST_F(Wiederholung, CloneShowAndOtherKindsOnACollection) {
 
   // No kind chosen, as at the start, while the hidden first list still shows a collection: nothing.
   h().AktuelleKennung = 0;
-  Waehle("G1ListB", "S");
-  Feld("GnameF").SetzeText("Z2");
+  Waehle(h().G1ListB(), "S");
+  h().GnameF().SetzeText("Z2");
   h().TuEs();
   EXPECT_EQ(Anzahl(), 13);
   EXPECT_EQ(Figuren().count("Z2"), 0u);
@@ -113,12 +112,12 @@ TEST_F(Wiederholung, TheNameTestOfTheOperandBar) {
 }
 
 TEST_F(Wiederholung, AnEmptyList) {
-  Feld("InfoF").SetzeText("alt");
+  h().InfoF().SetzeText("alt");
   h().AnweisungslisteAusfuehren();
   EXPECT_EQ(Figurennamen(), V{"O"});
   EXPECT_EQ(Info(), "");
-  EXPECT_EQ(Feld("InfoF").Text(), "\rO ist der Punkt mit dem Koordinatentripel (0 | 0 | 0)\r");
-  EXPECT_EQ(h().Element<ListBox>("ProtokollBox").ListCount(), 0);
+  EXPECT_EQ(h().InfoF().Text(), "\rO ist der Punkt mit dem Koordinatentripel (0 | 0 | 0)\r");
+  EXPECT_EQ(h().ProtokollBox().ListCount(), 0);
   EXPECT_EQ(h().AktuellerBZeiger(), nullptr);
 }
 
@@ -171,7 +170,7 @@ TEST_F(Wiederholung, ACornerThatNamesNoPointLooksTheSameOnEveryRun) {
   Tue(KennungBeschreibe, "", "T");
   auto bild = [] {
     std::vector<std::array<int, 5>> linien;
-    auto& leinwand = GrafikFenster::Instanz().Element<plattform::Canvas>("GraphCanvas");
+    auto& leinwand = GrafikFenster::Instanz().GraphCanvas();
     for (const auto& p : plattform::headless::Aufzeichnung(leinwand).SeitLoeschen())
       linien.push_back({static_cast<int>(p.art), p.a, p.b, p.c, p.d});
     return linien;
@@ -203,11 +202,11 @@ TEST_F(Wiederholung, AHintIsWrittenWhenTheListRuns) {
   EXPECT_EQ(Letzte(), "Aufgabe 2");
 
   // Description mode off: no one-liners, the hints all the same; the field keeps what it showed.
-  const std::string feld = Feld("InfoF").Text();
+  const std::string feld = h().InfoF().Text();
   h().ProtokollAn = false;
   h().AnweisungslisteAusfuehren();
   EXPECT_EQ(Info(), "\rHinweis: Aufgabe 2\r\rHinweis: Aufgabe 1\r");
-  EXPECT_EQ(Feld("InfoF").Text(), feld);
+  EXPECT_EQ(h().InfoF().Text(), feld);
 }
 
 TEST_F(Wiederholung, APointWhoseCoordinateTextNamesACollection) {

@@ -17,29 +17,29 @@ class Ansicht : public GrafikTest, public ::testing::WithParamInterface<Plattfor
   Ansicht() : GrafikTest(GetParam()) {}
   bool IstQt() const { return GetParam() == Backend::Qt; }
 
-  void Schiebe(const char* regler, int wert) {
+  void Schiebe(Slider& regler, int wert) {
     if (IstQt()) {
-      auto* s = qobject_cast<QSlider*>(Qt().Widget(E<Slider>(regler)));
-      ASSERT_TRUE(s) << regler;
+      auto* s = qobject_cast<QSlider*>(Qt().Widget(regler));
+      ASSERT_TRUE(s) << regler.Name();
       s->setValue(wert);
     } else {
-      E<Slider>(regler).BenutzerSchiebt(wert);
+      regler.BenutzerSchiebt(wert);
     }
   }
-  void Klicke(const char* kasten) {
+  void Klicke(CheckBox& kasten) {
     if (IstQt()) {
-      auto* c = qobject_cast<QCheckBox*>(Qt().Widget(E<CheckBox>(kasten)));
-      ASSERT_TRUE(c) << kasten;
+      auto* c = qobject_cast<QCheckBox*>(Qt().Widget(kasten));
+      ASSERT_TRUE(c) << kasten.Name();
       QTest::mouseClick(c, ::Qt::LeftButton, {}, QPoint(5, c->height() / 2));
     } else {
-      E<CheckBox>(kasten).BenutzerKlickt();
+      kasten.BenutzerKlickt();
     }
   }
   // Whether what the user did painted the canvas anew: its Paint writes the eye fields.
   bool NeuGemalt(const std::function<void()>& tue) {
-    E<EditFeld>("XAuge").SetzeText("?");
+    G().XAuge().SetzeText("?");
     tue();
-    return E<EditFeld>("XAuge").Text() != "?";
+    return G().XAuge().Text() != "?";
   }
   std::array<double, 3> Auge() const {
     const VektorT& a = *h().Augenpunkt;
@@ -49,13 +49,13 @@ class Ansicht : public GrafikTest, public ::testing::WithParamInterface<Plattfor
 
 TEST_P(Ansicht, EyeSlidersMoveOnlyTheEyePoint) {
   const double alpha = h().alphaW, beta = h().betaW;
-  EXPECT_TRUE(NeuGemalt([&] { Schiebe("x_Wert", 7); }));
-  EXPECT_TRUE(NeuGemalt([&] { Schiebe("y_Wert", -3); }));
+  EXPECT_TRUE(NeuGemalt([&] { Schiebe(G().x_Wert(), 7); }));
+  EXPECT_TRUE(NeuGemalt([&] { Schiebe(G().y_Wert(), -3); }));
   EXPECT_EQ(Auge(), (std::array{7.0, -3.0, 30.0}));
   // The first change of z_Wert sets z, from 1 to 100.
-  EXPECT_TRUE(NeuGemalt([&] { Schiebe("z_Wert", 1); }));
+  EXPECT_TRUE(NeuGemalt([&] { Schiebe(G().z_Wert(), 1); }));
   EXPECT_EQ(Auge(), (std::array{7.0, -3.0, 1.0}));
-  EXPECT_EQ((std::array{E<EditFeld>("XAuge").Text(), E<EditFeld>("yAuge").Text(), E<EditFeld>("zAuge").Text()}),
+  EXPECT_EQ((std::array{G().XAuge().Text(), G().yAuge().Text(), G().zAuge().Text()}),
             (std::array<std::string, 3>{"7", "-3", "1"}));
   EXPECT_EQ(h().alphaW, alpha);
   EXPECT_EQ(h().betaW, beta);
@@ -63,30 +63,30 @@ TEST_P(Ansicht, EyeSlidersMoveOnlyTheEyePoint) {
 
 TEST_P(Ansicht, ScaleOffsetsAndLabelSize) {
   struct Fall {
-    const char* regler;
+    Slider& regler;
     int wert;
     int GrafikFenster::*feld;
     int soll;
   };
   const Fall faelle[] = {
-      {"faktr", 120, &GrafikFenster::faktor, 120},       {"xOffsetS", 0, &GrafikFenster::xOffset, 0},
-      {"xOffsetS", 100, &GrafikFenster::xOffset, 1023},  {"yOffsetS", 100, &GrafikFenster::yOffset, 871},
-      {"yOffsetS", 33, &GrafikFenster::yOffset, 287},    {"TextSizeS", 20, &GrafikFenster::Textgroesse, 20},
+      {G().faktr(), 120, &GrafikFenster::faktor, 120},      {G().xOffsetS(), 0, &GrafikFenster::xOffset, 0},
+      {G().xOffsetS(), 100, &GrafikFenster::xOffset, 1023}, {G().yOffsetS(), 100, &GrafikFenster::yOffset, 871},
+      {G().yOffsetS(), 33, &GrafikFenster::yOffset, 287},   {G().TextSizeS(), 20, &GrafikFenster::Textgroesse, 20},
   };
   for (const Fall& f : faelle) {
-    EXPECT_TRUE(NeuGemalt([&] { Schiebe(f.regler, f.wert); })) << f.regler;
-    EXPECT_EQ(G().*f.feld, f.soll) << f.regler << " " << f.wert;
+    EXPECT_TRUE(NeuGemalt([&] { Schiebe(f.regler, f.wert); })) << f.regler.Name();
+    EXPECT_EQ(G().*f.feld, f.soll) << f.regler.Name() << " " << f.wert;
   }
 }
 
 TEST_P(Ansicht, EyeDistanceTakesEffectAsATenth) {
-  Klicke("DreiDAnzeige");
+  Klicke(G().DreiDAnzeige());
   // With nothing drawn in the second view the slider's value stays as the handler stored it.
-  EXPECT_TRUE(NeuGemalt([&] { Schiebe("AugAbst", 20); }));
+  EXPECT_TRUE(NeuGemalt([&] { Schiebe(G().AugAbst(), 20); }));
   EXPECT_EQ(h().Augenabstand(), 20.0);
   // The second view reads a tenth of it, before its drawing.
   Punkt("Z", 0, 0, 1).SetzeSichtbar(true);
-  EXPECT_TRUE(NeuGemalt([&] { Schiebe("AugAbst", 30); }));
+  EXPECT_TRUE(NeuGemalt([&] { Schiebe(G().AugAbst(), 30); }));
   EXPECT_EQ(h().Augenabstand(), 3.0);
   if (!IstQt()) {
     auto bild = Bild();
@@ -98,27 +98,27 @@ TEST_P(Ansicht, EyeDistanceTakesEffectAsATenth) {
 
 TEST_P(Ansicht, AnaglyphShowsItsSliderAndDrawsTwoViews) {
   Punkt("Z", 0, 0, 1).SetzeSichtbar(true);
-  EXPECT_TRUE(NeuGemalt([&] { Klicke("DreiDAnzeige"); }));
-  EXPECT_TRUE(E<CheckBox>("DreiDAnzeige").Value());
-  EXPECT_TRUE(E<Slider>("AugAbst").Visible());
-  EXPECT_TRUE(E<StatischerText>("AugenAbstT").Visible());
+  EXPECT_TRUE(NeuGemalt([&] { Klicke(G().DreiDAnzeige()); }));
+  EXPECT_TRUE(G().DreiDAnzeige().Value());
+  EXPECT_TRUE(G().AugAbst().Visible());
+  EXPECT_TRUE(G().AugenAbstT().Visible());
   if (IstQt()) {
-    const QImage& bild = *Qt().Bild(Leinwand());
+    const QImage& bild = *Qt().Bild(G().GraphCanvas());
     // The red circle's left edge, and the top of the cyan one 10 pixels to its right.
     EXPECT_EQ(bild.pixelColor(508, 420), QColor(255, 51, 0));
     EXPECT_EQ(bild.pixelColor(521, 417), QColor(0, 255, 255));
-    EXPECT_TRUE(qobject_cast<QSlider*>(Qt().Widget(E<Slider>("AugAbst")))->isVisibleTo(Qt().Widget(G())));
+    EXPECT_TRUE(qobject_cast<QSlider*>(Qt().Widget(G().AugAbst()))->isVisibleTo(Qt().Widget(G())));
   } else {
     auto bild = Bild();
     ASSERT_EQ(bild.size(), 4u);
     EXPECT_EQ(bild[0].farbe, Rot);
     EXPECT_EQ(bild[2].farbe, Cyan);
   }
-  EXPECT_TRUE(NeuGemalt([&] { Klicke("DreiDAnzeige"); }));
-  EXPECT_FALSE(E<Slider>("AugAbst").Visible());
-  EXPECT_FALSE(E<StatischerText>("AugenAbstT").Visible());
+  EXPECT_TRUE(NeuGemalt([&] { Klicke(G().DreiDAnzeige()); }));
+  EXPECT_FALSE(G().AugAbst().Visible());
+  EXPECT_FALSE(G().AugenAbstT().Visible());
   if (IstQt()) {
-    const QImage& bild = *Qt().Bild(Leinwand());
+    const QImage& bild = *Qt().Bild(G().GraphCanvas());
     EXPECT_EQ(bild.pixelColor(508, 420), QColor(Qt::black));
     EXPECT_EQ(bild.pixelColor(521, 417), QColor(Qt::white));
   } else {
@@ -130,18 +130,18 @@ TEST_P(Ansicht, AnaglyphShowsItsSliderAndDrawsTwoViews) {
 TEST_P(Ansicht, AxesAppearAndGoWithTheirCheckBox) {
   auto achsenpixel = [&] {
     // A pixel of the z axis, far from everything else.
-    if (IstQt()) return Qt().Bild(Leinwand())->pixelColor(511, 100) == QColor(Qt::black);
+    if (IstQt()) return Qt().Bild(G().GraphCanvas())->pixelColor(511, 100) == QColor(Qt::black);
     return Bild().size() == 3;
   };
   EXPECT_FALSE(achsenpixel());
-  EXPECT_TRUE(NeuGemalt([&] { Klicke("ZeigeAchsen"); }));
+  EXPECT_TRUE(NeuGemalt([&] { Klicke(G().ZeigeAchsen()); }));
   EXPECT_TRUE(achsenpixel());
-  Klicke("ZeigeAchsen");
+  Klicke(G().ZeigeAchsen());
   EXPECT_FALSE(achsenpixel());
 }
 
 TEST_P(Ansicht, ResizedMakesTheCanvasFollowTheWindow) {
-  auto& canvas = Leinwand();
+  auto& canvas = G().GraphCanvas();
   G().ZeichneStrecke(AnsichtRot, Vektor(-0.5, -1), Vektor(-0.5, 1));
   G().Resized();
   EXPECT_EQ((std::array{canvas.Left(), canvas.Top(), canvas.Width(), canvas.Height()}), (std::array{15, 14, 923, 861}));

@@ -10,9 +10,6 @@
 
 namespace {
 
-using plattform::BevelButton;
-using plattform::ListBox;
-
 const std::string zweiPunkte =
     "<1>    A ist der Punkt mit dem Koordinatentripel: (1|0|0) \r"
     "<2>    B ist der Punkt mit dem Koordinatentripel: (0|1|0) \r";
@@ -20,13 +17,12 @@ const std::string zweiPunkte =
 class Befehlsliste : public GrafikTest {
  protected:
   static void Waehle(const std::string& paar) {
-    auto& liste = E<ListBox>("PunktpaarLB");
+    auto& liste = G().PunktpaarLB();
     const auto& zeilen = liste.Zeilen();
     const auto zeile = std::find(zeilen.begin(), zeilen.end(), paar);
     ASSERT_NE(zeile, zeilen.end()) << paar;
     liste.BenutzerWaehlt(static_cast<int>(zeile - zeilen.begin()));
   }
-  static void Klicke(const char* knopf) { E<BevelButton>(knopf).BenutzerKlickt(); }
   // Loading a file, which resets the figures and executes the whole list.
   void Laden(const std::string& inhalt) {
     const std::string pfad = Testdatei("laden.txt");
@@ -64,16 +60,16 @@ TEST_F(Befehlsliste, PlusRecordsAConnectionAndExecutesTheList) {
   G().ZeigePunktepaare();
   Waehle("A:B");
   Vergessen();
-  Klicke("verbundenB");
+  G().verbundenB().BenutzerKlickt();
   EXPECT_EQ(Letzter(), "Verbinde: A und: B ");
   EXPECT_EQ(Figurat("A").verbundenmit(), "B,");
   EXPECT_EQ(Figurat("B").verbundenmit(), "A,");
   EXPECT_FALSE(h().ExistiertFigurat("P"));
   EXPECT_EQ(Anzahl(Art::Loeschen), 1);
-  EXPECT_EQ(E<ListBox>("PunktpaarLB").ListIndex(), -1);
+  EXPECT_EQ(G().PunktpaarLB().ListIndex(), -1);
 
   // No pair chosen: only the pair list is filled again.
-  Klicke("verbundenB");
+  G().verbundenB().BenutzerKlickt();
   EXPECT_EQ(Letzter(), "Verbinde: A und: B ");
   EXPECT_EQ(h().BListe()->Zeiger()->Zeiger()->Zeiger(), nullptr);
 }
@@ -84,14 +80,14 @@ TEST_F(Befehlsliste, MinusSeparatesAtOnce) {
   h().ErzeugeNamenListen();
   G().ZeigePunktepaare();
   Waehle("A:B");
-  Klicke("getrenntB");
+  G().getrenntB().BenutzerKlickt();
   EXPECT_EQ(Letzter(), "Trenne: A und: B ");
   EXPECT_EQ(Figurat("A").verbundenmit(), "");
   EXPECT_TRUE(h().ExistiertFigurat("P")) << "nothing is executed again";
   EXPECT_EQ(h().AktuelleKennung, 0) << "the main window's kind stays";
 
   // No pair chosen: nothing recorded.
-  Klicke("getrenntB");
+  G().getrenntB().BenutzerKlickt();
   EXPECT_EQ(Letzter(), "Trenne: A und: B ");
   EXPECT_EQ(h().BListe()->Zeiger()->Zeiger()->Zeiger()->Zeiger(), nullptr);
 }
@@ -100,7 +96,7 @@ TEST_F(Befehlsliste, TestExecutesTheWholeList) {
   h().Befehlslisteeinlesen(zweiPunkte + "<3>    Zeichne alle Punkte \r");
   Punkt("P", 5, 5, 5);
   Vergessen();
-  Klicke("BevelButton1");
+  G().BevelButton1().BenutzerKlickt();
   EXPECT_FALSE(h().ExistiertFigurat("P"));
   EXPECT_TRUE(Figurat("B").sichtbar());
   EXPECT_EQ(Anzahl(Art::Loeschen), 1);

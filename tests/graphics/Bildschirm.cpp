@@ -29,7 +29,7 @@ class Bildschirm : public GrafikTest {
   // How many pixels of the picture have each colour.
   std::map<QRgb, int> Farben() {
     std::map<QRgb, int> zahl;
-    const QImage& bild = *Qt().Bild(Leinwand());
+    const QImage& bild = *Qt().Bild(G().GraphCanvas());
     for (int y = 0; y < bild.height(); ++y)
       for (int x = 0; x < bild.width(); ++x) ++zahl[bild.pixel(x, y)];
     return zahl;
@@ -38,9 +38,8 @@ class Bildschirm : public GrafikTest {
 };
 
 TEST_F(Bildschirm, AxesAndFiguresInTheSingleView) {
-  QTest::mouseClick(qobject_cast<QWidget*>(Qt().Widget(E<plattform::CheckBox>("ZeigeAchsen"))), Qt::LeftButton, {},
-                    QPoint(5, 10));
-  ASSERT_TRUE(E<plattform::CheckBox>("ZeigeAchsen").Value());
+  QTest::mouseClick(qobject_cast<QWidget*>(Qt().Widget(G().ZeigeAchsen())), Qt::LeftButton, {}, QPoint(5, 10));
+  ASSERT_TRUE(G().ZeigeAchsen().Value());
   auto farben = Farben();
   EXPECT_GT(farben[schwarz], 5000);
   EXPECT_EQ(farben[rot] + farben[cyan], 0);
@@ -48,10 +47,9 @@ TEST_F(Bildschirm, AxesAndFiguresInTheSingleView) {
 }
 
 TEST_F(Bildschirm, AxesAndFiguresAsAnaglyph) {
-  E<plattform::CheckBox>("ZeigeAchsen").BenutzerKlickt();
-  QTest::mouseClick(qobject_cast<QWidget*>(Qt().Widget(E<plattform::CheckBox>("DreiDAnzeige"))), Qt::LeftButton, {},
-                    QPoint(5, 10));
-  ASSERT_TRUE(E<plattform::CheckBox>("DreiDAnzeige").Value());
+  G().ZeigeAchsen().BenutzerKlickt();
+  QTest::mouseClick(qobject_cast<QWidget*>(Qt().Widget(G().DreiDAnzeige())), Qt::LeftButton, {}, QPoint(5, 10));
+  ASSERT_TRUE(G().DreiDAnzeige().Value());
   auto farben = Farben();
   EXPECT_GT(farben[rot], 2000);
   EXPECT_GT(farben[cyan], 2000);

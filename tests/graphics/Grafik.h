@@ -33,17 +33,12 @@ class GrafikTest : public FiguratTest {
   }
 
   static GrafikFenster& G() { return GrafikFenster::Instanz(); }
-  static plattform::Canvas& Leinwand() { return G().Element<plattform::Canvas>("GraphCanvas"); }
-  template <class T>
-  static T& E(const char* name) {
-    return G().Element<T>(name);
-  }
-  static void Anaglyph(bool an) { E<plattform::CheckBox>("DreiDAnzeige").SetzeValue(an); }
-  static void Achsen(bool an) { E<plattform::CheckBox>("ZeigeAchsen").SetzeValue(an); }
+  static void Anaglyph(bool an) { G().DreiDAnzeige().SetzeValue(an); }
+  static void Achsen(bool an) { G().ZeigeAchsen().SetzeValue(an); }
 
   // Headless: everything the canvas recorded, and what since it was last cleared.
   static plattform::headless::AufzeichnendeZeichenflaeche& Aufzeichnung() {
-    return plattform::headless::Aufzeichnung(Leinwand());
+    return plattform::headless::Aufzeichnung(G().GraphCanvas());
   }
   static std::vector<Primitiv> Bild() { return Aufzeichnung().SeitLoeschen(); }
   // The recording from now on.

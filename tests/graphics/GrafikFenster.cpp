@@ -18,8 +18,8 @@ class Grafikfenster : public GrafikTest, public ::testing::WithParamInterface<Pl
   Grafikfenster() : GrafikTest(GetParam()) {}
   bool IstQt() const { return GetParam() == Backend::Qt; }
   template <class W>
-  W* Widget(const char* name) {
-    return qobject_cast<W*>(Qt().Widget(*G().Finde(name)));
+  W* Widget(const Steuerelement& element) {
+    return qobject_cast<W*>(Qt().Widget(element));
   }
 };
 
@@ -55,64 +55,65 @@ TEST_P(Grafikfenster, TwentyNineControlsWithTheirValues) {
                          "yAuge",       "zAuge",       "StaticText8", "TextSizeS",    "yOffsetT1",  "StaticText9",
                          "PunktpaarLB", "verbundenB",  "getrenntB",   "BevelButton1", "StaticText0"};
   for (std::size_t i = 0; i < 29; ++i) EXPECT_EQ(e[i]->Name(), namen[i]) << i;
-  auto& canvas = E<Canvas>("GraphCanvas");
+  auto& canvas = G().GraphCanvas();
   EXPECT_EQ((std::array{canvas.Left(), canvas.Top(), canvas.Width(), canvas.Height()}), (std::array{15, 14, 798, 837}));
 
   struct Regler {
-    const char* name;
+    const Slider& s;
     int minimum, maximum, wert, line, page;
   };
-  const Regler regler[] = {{"x_Wert", -50, 50, 1, 0, 10},  {"y_Wert", -50, 50, 1, 0, 10},
-                           {"z_Wert", 1, 100, 25, 0, 10},  {"faktr", 10, 600, 300, 10, 20},
-                           {"yOffsetS", 0, 100, 50, 1, 10}, {"xOffsetS", 0, 100, 50, 1, 10},
-                           {"AugAbst", 1, 50, 10, 1, 10},  {"TextSizeS", 5, 50, 10, 1, 10}};
+  const Regler regler[] = {{G().x_Wert(), -50, 50, 1, 0, 10},   {G().y_Wert(), -50, 50, 1, 0, 10},
+                           {G().z_Wert(), 1, 100, 25, 0, 10},   {G().faktr(), 10, 600, 300, 10, 20},
+                           {G().yOffsetS(), 0, 100, 50, 1, 10}, {G().xOffsetS(), 0, 100, 50, 1, 10},
+                           {G().AugAbst(), 1, 50, 10, 1, 10},   {G().TextSizeS(), 5, 50, 10, 1, 10}};
   for (const Regler& r : regler) {
-    auto& s = E<Slider>(r.name);
+    const Slider& s = r.s;
     EXPECT_EQ((std::array{s.Minimum(), s.Maximum(), s.Value(), s.LineStep(), s.PageStep()}),
               (std::array{r.minimum, r.maximum, r.wert, r.line, r.page}))
-        << r.name;
+        << s.Name();
     if (IstQt()) {
-      auto* w = Widget<QSlider>(r.name);
-      ASSERT_TRUE(w) << r.name;
+      auto* w = Widget<QSlider>(s);
+      ASSERT_TRUE(w) << s.Name();
       EXPECT_EQ((std::array{w->minimum(), w->maximum(), w->value(), w->singleStep(), w->pageStep()}),
                 (std::array{r.minimum, r.maximum, r.wert, r.line, r.page}))
-          << r.name;
-      EXPECT_TRUE(w->hasTracking()) << r.name;
+          << s.Name();
+      EXPECT_TRUE(w->hasTracking()) << s.Name();
     }
   }
-  EXPECT_EQ(E<StatischerText>("StaticText1").Text(), "x\r");
-  EXPECT_EQ(E<StatischerText>("xOffsetT").Text(), "Offset horizontal\r\r");
-  EXPECT_EQ(E<StatischerText>("StaticText4").Text(), "Maßstab");
-  EXPECT_EQ(E<StatischerText>("yOffsetT1").Text(), "Textgröße");
-  EXPECT_EQ(E<CheckBox>("ZeigeAchsen").Caption(), "Zeige Koordinatenachsen");
-  EXPECT_EQ(E<CheckBox>("DreiDAnzeige").Caption(), "RotGrün-Darstellung");
-  EXPECT_FALSE(E<CheckBox>("ZeigeAchsen").Value() || E<CheckBox>("DreiDAnzeige").Value());
-  EXPECT_EQ(E<BevelButton>("verbundenB").Caption(), "+");
-  EXPECT_EQ(E<BevelButton>("getrenntB").Caption(), "-");
-  EXPECT_EQ(E<BevelButton>("BevelButton1").Caption(), "Test");
-  for (const char* knopf : {"verbundenB", "getrenntB", "BevelButton1"}) EXPECT_FALSE(E<BevelButton>(knopf).NimmtFokus());
-  EXPECT_FALSE(E<Slider>("AugAbst").Visible());
-  EXPECT_FALSE(E<StatischerText>("AugenAbstT").Visible());
-  EXPECT_EQ(E<ListBox>("PunktpaarLB").ListCount(), 0);
-  EXPECT_FALSE(E<ListBox>("PunktpaarLB").ZeilenZiehbar());
-  for (const char* feld : {"XAuge", "yAuge", "zAuge"}) EXPECT_TRUE(E<EditFeld>(feld).ReadOnly()) << feld;
-  EXPECT_EQ(E<EditFeld>("XAuge").Hintergrund(), (Farbe{251, 255, 198}));
+  EXPECT_EQ(G().StaticText1().Text(), "x\r");
+  EXPECT_EQ(G().xOffsetT().Text(), "Offset horizontal\r\r");
+  EXPECT_EQ(G().StaticText4().Text(), "Maßstab");
+  EXPECT_EQ(G().yOffsetT1().Text(), "Textgröße");
+  EXPECT_EQ(G().ZeigeAchsen().Caption(), "Zeige Koordinatenachsen");
+  EXPECT_EQ(G().DreiDAnzeige().Caption(), "RotGrün-Darstellung");
+  EXPECT_FALSE(G().ZeigeAchsen().Value() || G().DreiDAnzeige().Value());
+  EXPECT_EQ(G().verbundenB().Caption(), "+");
+  EXPECT_EQ(G().getrenntB().Caption(), "-");
+  EXPECT_EQ(G().BevelButton1().Caption(), "Test");
+  for (const BevelButton* knopf : {&G().verbundenB(), &G().getrenntB(), &G().BevelButton1()})
+    EXPECT_FALSE(knopf->NimmtFokus());
+  EXPECT_FALSE(G().AugAbst().Visible());
+  EXPECT_FALSE(G().AugenAbstT().Visible());
+  EXPECT_EQ(G().PunktpaarLB().ListCount(), 0);
+  EXPECT_FALSE(G().PunktpaarLB().ZeilenZiehbar());
+  for (const EditFeld* feld : {&G().XAuge(), &G().yAuge(), &G().zAuge()}) EXPECT_TRUE(feld->ReadOnly()) << feld->Name();
+  EXPECT_EQ(G().XAuge().Hintergrund(), (Farbe{251, 255, 198}));
   // The set-up painted the canvas: the eye point is shown, while z_Wert shows 25.
-  EXPECT_EQ((std::array{E<EditFeld>("XAuge").Text(), E<EditFeld>("yAuge").Text(), E<EditFeld>("zAuge").Text()}),
+  EXPECT_EQ((std::array{G().XAuge().Text(), G().yAuge().Text(), G().zAuge().Text()}),
             (std::array<std::string, 3>{"1", "1", "30"}));
   if (IstQt()) {
-    EXPECT_EQ(Widget<QLineEdit>("zAuge")->text(), "30");
-    EXPECT_TRUE(Widget<QLineEdit>("zAuge")->isReadOnly());
-    EXPECT_EQ(Widget<QCheckBox>("DreiDAnzeige")->text(), "RotGrün-Darstellung");
-    EXPECT_EQ(Widget<QPushButton>("verbundenB")->focusPolicy(), Qt::NoFocus);
-    EXPECT_FALSE(Widget<QSlider>("AugAbst")->isVisibleTo(Qt().Widget(G())));
-    EXPECT_EQ(Widget<QWidget>("GraphCanvas")->geometry(), QRect(15, 14, 798, 837));
-    EXPECT_EQ(Widget<QWidget>("GraphCanvas")->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(Widget<QLineEdit>(G().zAuge())->text(), "30");
+    EXPECT_TRUE(Widget<QLineEdit>(G().zAuge())->isReadOnly());
+    EXPECT_EQ(Widget<QCheckBox>(G().DreiDAnzeige())->text(), "RotGrün-Darstellung");
+    EXPECT_EQ(Widget<QPushButton>(G().verbundenB())->focusPolicy(), Qt::NoFocus);
+    EXPECT_FALSE(Widget<QSlider>(G().AugAbst())->isVisibleTo(Qt().Widget(G())));
+    EXPECT_EQ(Widget<QWidget>(G().GraphCanvas())->geometry(), QRect(15, 14, 798, 837));
+    EXPECT_EQ(Widget<QWidget>(G().GraphCanvas())->focusPolicy(), Qt::NoFocus);
   }
 }
 
 TEST_P(Grafikfenster, ClosedWindowComesBackReadyToDraw) {
-  E<Slider>("faktr").BenutzerSchiebt(100);
+  G().faktr().BenutzerSchiebt(100);
   Achsen(true);
   if (IstQt())
     Qt().Widget(G())->close();
@@ -126,18 +127,18 @@ TEST_P(Grafikfenster, ClosedWindowComesBackReadyToDraw) {
   EXPECT_EQ(neu.yOffset, 435);
   EXPECT_EQ(neu.Textgroesse, 10);
   ASSERT_TRUE(neu.Ex && neu.Ey && neu.Ez && neu.O);
-  EXPECT_FALSE(neu.Element<CheckBox>("ZeigeAchsen").Value());
+  EXPECT_FALSE(neu.ZeigeAchsen().Value());
   // Its first redraw with the axes draws them.
-  neu.Element<CheckBox>("ZeigeAchsen").SetzeValue(true);
+  neu.ZeigeAchsen().SetzeValue(true);
   Punkt("A", 1, 0, 0).SetzeSichtbar(true);
   neu.TotalAktualisieren();
   if (IstQt()) {
     // The x axis runs through the picture of (1, 0, 0), and the point is there.
-    const QImage* bild = Qt().Bild(neu.Element<Canvas>("GraphCanvas"));
+    const QImage* bild = Qt().Bild(neu.GraphCanvas());
     ASSERT_TRUE(bild);
     EXPECT_EQ(bild->pixelColor(511 + 106, 435 + 106), QColor(Qt::black));
   } else {
-    auto bild = headless::Aufzeichnung(neu.Element<Canvas>("GraphCanvas")).SeitLoeschen();
+    auto bild = headless::Aufzeichnung(neu.GraphCanvas()).SeitLoeschen();
     // Three axes, then the point.
     ASSERT_EQ(bild.size(), 5u);
     EXPECT_EQ(bild[3].art, Art::Oval);

@@ -83,7 +83,7 @@ TEST_F(Projektion, SecondViewShiftsWithTheEyeDistance) {
   }
   EXPECT_EQ(h().Augenabstand(), 1.0);
   const double shift = Abbild(0, 0, 1, true).x;
-  E<plattform::Slider>("AugAbst").SetzeValue(50);
+  G().AugAbst().SetzeValue(50);
   Bild b = Abbild(0, 0, 1, true);
   EXPECT_NEAR(b.x, 0.17, 0.005);
   EXPECT_NEAR(b.y, -0.05, 0.005);
@@ -93,7 +93,7 @@ TEST_F(Projektion, SecondViewShiftsWithTheEyeDistance) {
 
 TEST_F(Projektion, SecondViewWithoutAnaglyphLeavesEverythingAsItWas) {
   // The slider sets the distance itself; the second view would take a tenth of it.
-  E<plattform::Slider>("AugAbst").BenutzerSchiebt(30);
+  G().AugAbst().BenutzerSchiebt(30);
   const double abstand = h().Augenabstand();
   ASSERT_EQ(abstand, 30);
   VektorT& p = Vektor(1, 2, 3);

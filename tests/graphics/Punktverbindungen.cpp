@@ -11,7 +11,7 @@ class Punktverbindungen : public GrafikTest {
  protected:
   static std::vector<std::string> Paare() {
     G().ZeigePunktepaare();
-    return E<plattform::ListBox>("PunktpaarLB").Zeilen();
+    return G().PunktpaarLB().Zeilen();
   }
   static std::vector<Primitiv> Strecken() {
     Vergessen();
@@ -27,9 +27,9 @@ TEST_F(Punktverbindungen, PairListHasEveryPairInListOrder) {
   Punkt("A", 0, 0, 0);
   Gerade("g", 0, 0, 0, 1, 0, 0);
   h().ErzeugeNamenListen();
-  E<plattform::ListBox>("PunktpaarLB").SetzeVisible(false);
+  G().PunktpaarLB().SetzeVisible(false);
   EXPECT_EQ(Paare(), (Zeilen{"O:A", "O:B", "A:B"}));
-  EXPECT_TRUE(E<plattform::ListBox>("PunktpaarLB").Visible());
+  EXPECT_TRUE(G().PunktpaarLB().Visible());
 }
 
 TEST_F(Punktverbindungen, PairListHasNoLimitOnThePoints) {

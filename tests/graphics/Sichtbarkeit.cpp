@@ -36,12 +36,12 @@ TEST_F(Sichtbarkeit, FullRedrawClearsDrawsTheAxesThenFiguresThenSegments) {
   B.SetzeSichtbar(true);
   G().VerbindungEintragen(A, C);
   Achsen(true);
-  E<plattform::EditFeld>("zAuge").SetzeText("");
+  G().zAuge().SetzeText("");
   // The segment is drawn although C is hidden, once from each end.
   EXPECT_EQ(Gezeichnet([] { G().TotalAktualisieren(); }),
             (Folgen{"leer", "Linie schwarz", "Linie schwarz", "Linie schwarz", "Kreis schwarz", "Text A",
                     "Kreis schwarz", "Text B", "Linie schwarz", "Linie schwarz"}));
-  EXPECT_EQ(E<plattform::EditFeld>("zAuge").Text(), "30");
+  EXPECT_EQ(G().zAuge().Text(), "30");
   // Drawing over the picture erases nothing and draws no axes.
   EXPECT_EQ(Gezeichnet([] { G().Aktualisieren(); }),
             (Folgen{"Kreis schwarz", "Text A", "Kreis schwarz", "Text B", "Linie schwarz", "Linie schwarz"}));
@@ -60,7 +60,7 @@ TEST_F(Sichtbarkeit, AnaglyphDrawsEachFigureInBothViewsBeforeTheNext) {
 }
 
 TEST_F(Sichtbarkeit, RedrawRebuildsTheNameListsAndThePairs) {
-  auto& paare = E<plattform::ListBox>("PunktpaarLB");
+  auto& paare = G().PunktpaarLB();
   Punkt("A", 1, 0, 0);
   G().Aktualisieren();
   paare.BenutzerWaehlt(0);

@@ -181,11 +181,11 @@ TEST_F(Zeichnen, NoInfiniteOrHugeCoordinateReachesTheCanvas) {
 class ZeichnenQt : public GrafikTest {
  protected:
   ZeichnenQt() : GrafikTest(Backend::Qt) {}
-  QColor Pixel(int x, int y) { return Qt().Bild(Leinwand())->pixelColor(x, y); }
+  QColor Pixel(int x, int y) { return Qt().Bild(G().GraphCanvas())->pixelColor(x, y); }
 };
 
 TEST_F(ZeichnenQt, PixelsOfTheCanvasPicture) {
-  const QImage* bild = Qt().Bild(Leinwand());
+  const QImage* bild = Qt().Bild(G().GraphCanvas());
   ASSERT_TRUE(bild);
   EXPECT_EQ(bild->size(), QSize(798, 837));
   G().ZeichnePunkt(AnsichtRot, Vektor(0, 0), "");
@@ -198,7 +198,7 @@ TEST_F(ZeichnenQt, PixelsOfTheCanvasPicture) {
   EXPECT_EQ(Pixel(361, 800), QColor(0, 255, 255));
   // Drawing adds to the picture; the refresh clears it.
   EXPECT_EQ(Pixel(508, 435), QColor(255, 51, 0));
-  Leinwand().Refresh();
+  G().GraphCanvas().Refresh();
   EXPECT_EQ(Pixel(361, 100), QColor(Qt::white));
   EXPECT_EQ(Pixel(508, 435), QColor(Qt::white));
 }

@@ -8,14 +8,14 @@ namespace {
 class Ablagefelder : public HauptfensterTest {
  protected:
   // A row dropped on a field, then the pointer leaving it.
-  static void Ablegen(const char* feld, const std::string& text) {
-    Feld(feld).BenutzerLaesstFallen(text);
-    Feld(feld).BenutzerMausVerlaesst();
+  static void Ablegen(plattform::EditFeld& feld, const std::string& text) {
+    feld.BenutzerLaesstFallen(text);
+    feld.BenutzerMausVerlaesst();
   }
-  static std::string Zeile(const char* liste, const std::string& anfang) {
-    for (const std::string& z : Zeilen(liste))
+  static std::string Zeile(const plattform::ListBox& liste, const std::string& anfang) {
+    for (const std::string& z : liste.Zeilen())
       if (z.rfind(anfang, 0) == 0) return z;
-    ADD_FAILURE() << liste << " hat keine Zeile " << anfang;
+    ADD_FAILURE() << liste.Name() << " hat keine Zeile " << anfang;
     return {};
   }
   void Fuenf() {
@@ -29,10 +29,10 @@ class Ablagefelder : public HauptfensterTest {
 
 TEST_F(Ablagefelder, ACommandRowIsDeletedAndTheListRunsAgain) {
   Fuenf();
-  Ablegen("LoeschF", Zeile("ProtokollBox", "<3>"));
+  Ablegen(h().LoeschF(), Zeile(h().ProtokollBox(), "<3>"));
   EXPECT_EQ(Saetze().size(), 4u);
-  EXPECT_EQ(Zeilen("ProtokollBox")[2].rfind("<3>    g wird", 0), 0u);
-  EXPECT_EQ(Feld("LoeschF").Text(), "");
+  EXPECT_EQ(h().ProtokollBox().Zeilen()[2].rfind("<3>    g wird", 0), 0u);
+  EXPECT_EQ(h().LoeschF().Text(), "");
   // The plane needs the point C that is gone.
   EXPECT_EQ(Figurennamen(), (std::vector<std::string>{"A", "B", "O", "g"}));
   Menue(MenuBar1().UndoItem());
@@ -42,7 +42,7 @@ TEST_F(Ablagefelder, ACommandRowIsDeletedAndTheListRunsAgain) {
 TEST_F(Ablagefelder, AFigureRowDeletesTheFigureAndRecordsIt) {
   Fuenf();
   Punkt("Zeuge", 9, 9, 9);  // outside the list
-  Ablegen("LoeschF", Zeile("FiguratLB", "g "));
+  Ablegen(h().LoeschF(), Zeile(h().FiguratLB(), "g "));
   EXPECT_EQ(Figurennamen(), (std::vector<std::string>{"O", "A", "B", "C", "E", "Zeuge"}));
   EXPECT_EQ(Saetze().back(), "Loesche das Figurat: g ");
   EXPECT_EQ(Befehle().back()->NeuG, "");
@@ -50,7 +50,7 @@ TEST_F(Ablagefelder, AFigureRowDeletesTheFigureAndRecordsIt) {
 }
 
 TEST_F(Ablagefelder, TheOriginLivesForEver) {
-  Ablegen("LoeschF", Zeile("FiguratLB", "O "));
+  Ablegen(h().LoeschF(), Zeile(h().FiguratLB(), "O "));
   EXPECT_EQ(Meldungen(), std::vector<std::string>{"Der Ursprung O - er lebet ewiglich..."});
   EXPECT_EQ(Figurennamen(), std::vector<std::string>{"O"});
   EXPECT_TRUE(Befehle().empty());
@@ -58,19 +58,19 @@ TEST_F(Ablagefelder, TheOriginLivesForEver) {
 
 TEST_F(Ablagefelder, ATypedNameActsLikeADroppedRow) {
   Fuenf();
-  Tippe("LoeschF", "xyC");
-  EXPECT_EQ(Feld("LoeschF").Text(), "C");
-  Feld("LoeschF").BenutzerMausVerlaesst();
+  Tippe(h().LoeschF(), "xyC");
+  EXPECT_EQ(h().LoeschF().Text(), "C");
+  h().LoeschF().BenutzerMausVerlaesst();
   EXPECT_EQ(Saetze().back(), "Loesche das Figurat: C ");
-  EXPECT_EQ(Feld("LoeschF").Text(), "");
+  EXPECT_EQ(h().LoeschF().Text(), "");
 }
 
 TEST_F(Ablagefelder, NothingForAnEmptyFieldOrAnUnknownName) {
   Fuenf();
-  Feld("LoeschF").BenutzerMausVerlaesst();
-  Ablegen("LoeschF", "Q              Punkt");
+  h().LoeschF().BenutzerMausVerlaesst();
+  Ablegen(h().LoeschF(), "Q              Punkt");
   EXPECT_EQ(Saetze().size(), 5u);
-  EXPECT_EQ(Feld("LoeschF").Text(), "");
+  EXPECT_EQ(h().LoeschF().Text(), "");
 }
 
 TEST_F(Ablagefelder, ACollectionTakesEachFigureOnce) {
@@ -79,13 +79,13 @@ TEST_F(Ablagefelder, ACollectionTakesEachFigureOnce) {
   Tue(MenuBar1().FiguratDreieck(), "T", "A", "B", "C");
   Menue(MenuBar1().FiguratSammlung());
   for (const char* name : {"A ", "g ", "g ", "E ", "T ", "O "}) {
-    Ablegen("SammelF", Zeile("FiguratLB", name));
-    EXPECT_EQ(Feld("SammelF").Text(), "");
+    Ablegen(h().SammelF(), Zeile(h().FiguratLB(), name));
+    EXPECT_EQ(h().SammelF().Text(), "");
   }
   EXPECT_EQ(h().AktuelleSammlung, ",A,g,E,O");
-  EXPECT_EQ(Feld("LastInfoF").Text(), "Sammelobjekte:\rA,g,E,O");
-  Feld("GnameF").BenutzerSetztText("Z");
-  Klicke("TuEsButton");
+  EXPECT_EQ(h().LastInfoF().Text(), "Sammelobjekte:\rA,g,E,O");
+  h().GnameF().BenutzerSetztText("Z");
+  h().TuEsButton().BenutzerKlickt();
   EXPECT_EQ(Saetze().back(), "Z ist die Sammlung der Figurat: A,g,E,O ");
   EXPECT_EQ(h().AktuelleSammlung, "");
 }
@@ -93,37 +93,37 @@ TEST_F(Ablagefelder, ACollectionTakesEachFigureOnce) {
 TEST_F(Ablagefelder, ACollectionNeedsItsInputBar) {
   Fuenf();
   Menue(MenuBar1().GGeradePP());
-  Ablegen("SammelF", Zeile("FiguratLB", "A "));
-  EXPECT_EQ(Feld("SammelF").Text(), "");
+  Ablegen(h().SammelF(), Zeile(h().FiguratLB(), "A "));
+  EXPECT_EQ(h().SammelF().Text(), "");
   EXPECT_EQ(h().AktuelleSammlung, "");
 }
 
 TEST_F(Ablagefelder, ClipboardButtons) {
   Fuenf();
-  Klicke("BefListe2ClipbB1");
+  h().BefListe2ClipbB1().BenutzerKlickt();
   const std::string liste = P().Zwischenablage();
   EXPECT_EQ(liste, "\r" + h().Protokoll());
   EXPECT_EQ(liste.rfind("\r<1>    A ist", 0), 0u);
   EXPECT_EQ(liste.back(), '\r');
-  Klicke("Beschr2ClipbB");
-  EXPECT_EQ(P().Zwischenablage(), "\r" + Feld("InfoF").Text());
+  h().Beschr2ClipbB().BenutzerKlickt();
+  EXPECT_EQ(P().Zwischenablage(), "\r" + h().InfoF().Text());
 }
 
 TEST_F(Ablagefelder, DecimalsApplyToTextsWrittenAfterwards) {
   Zahlpunkt("A", "1/3", "0", "0");
   const std::string vorher = Saetze().front();
-  h().Element<plattform::PopupMenu>("PopupMenu1").BenutzerWaehlt(3);
+  h().PopupMenu1().BenutzerWaehlt(3);
   EXPECT_EQ(h().Dezimalen, 3);
   Zahlpunkt("B", "2/3", "0", "0");
-  EXPECT_EQ(Feld("LastInfoF").Text(), "");
+  EXPECT_EQ(h().LastInfoF().Text(), "");
   EXPECT_EQ(Saetze().front(), vorher);
   EXPECT_EQ(Saetze().back(), "B ist der Punkt mit dem Koordinatentripel: (0.667|0|0) ");
-  h().Element<plattform::PopupMenu>("PopupMenu1").BenutzerWaehlt(0);
+  h().PopupMenu1().BenutzerWaehlt(0);
   EXPECT_EQ(h().Dezimalen, 3);
 }
 
 TEST_F(Ablagefelder, AboutMessage) {
-  Klicke("SprachInfoB");
+  h().SprachInfoB().BenutzerKlickt();
   EXPECT_EQ(Meldungen(), std::vector<std::string>{"Figurat3D - EntwicklungsVersion 0.1\r\rFehlermeldungen und "
                                                   "Anregungen bitte schicken an\rdas Entwicklerteam von Figurat3D."});
 }

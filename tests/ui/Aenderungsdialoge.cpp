@@ -24,7 +24,7 @@ class Aenderungsdialoge : public HauptfensterTest {
     Tue(MenuBar1().GErzeugeVerschieben(), "T", "S", "A");
   }
   static void Oeffne(const std::string& name) {
-    plattform::ListBox& l = Liste("FiguratLB");
+    plattform::ListBox& l = h().FiguratLB();
     for (int i = 0; i < l.ListCount(); ++i)
       if (HauptF::Figuratname(l.Zeile(i)) == name) {
         Headless().SetzeShift(true);
@@ -39,11 +39,16 @@ class Aenderungsdialoge : public HauptfensterTest {
   }
   static KoordFenster& K() { return KoordFenster::Instanz(); }
   static GlFenster& G() { return GlFenster::Instanz(); }
-  template <class D>
-  static void Felder(D& d, std::initializer_list<const char*> texte) {
-    const char* namen[] = {"xF", "yF", "zF", "dF"};
-    int i = 0;
-    for (const char* t : texte) d.template Element<EditFeld>(namen[i++]).BenutzerSetztText(t);
+  // The dialog's number fields from the first, as many as there are texts.
+  static void Felder(KoordFenster& d, std::initializer_list<const char*> texte) {
+    Felder({&d.xF(), &d.yF(), &d.zF()}, texte);
+  }
+  static void Felder(GlFenster& d, std::initializer_list<const char*> texte) {
+    Felder({&d.xF(), &d.yF(), &d.zF(), &d.dF()}, texte);
+  }
+  static void Felder(const std::vector<EditFeld*>& felder, std::initializer_list<const char*> texte) {
+    std::size_t i = 0;
+    for (const char* t : texte) felder.at(i++)->BenutzerSetztText(t);
   }
   static const BefehlT& Befehl(const std::string& name) {
     for (const BefehlT* b : Befehle())
@@ -76,26 +81,30 @@ TEST_F(Aenderungsdialoge, Layouts) {
     EXPECT_FALSE(d->Layout().menueleisteSichtbar);
     EXPECT_FALSE(d->Layout().groesseVeraenderbar);
   }
-  EXPECT_EQ(G().Element<plattform::StatischerText>("StaticText3").Text(), "z =");
+  EXPECT_EQ(G().StaticText3().Text(), "z =");
 }
 
 TEST_F(Aenderungsdialoge, EveryOpeningSelectsTheFirstFieldsNumber) {
-  for (const char* figur : {"A", "E"}) {
-    SCOPED_TRACE(figur);
-    Aenderungsdialog& d = figur == std::string("A") ? static_cast<Aenderungsdialog&>(K()) : G();
-    EditFeld& x = d.Element<EditFeld>("xF");
-    Oeffne(figur);
-    EXPECT_TRUE(x.HatFokus());
-    EXPECT_TRUE(x.AllesMarkiert());
+  struct Fall {
+    const char* figur;
+    Aenderungsdialog& d;  // that it opens
+    EditFeld& x;
+    EditFeld& z;
+  };
+  for (const Fall& f : {Fall{"A", K(), K().xF(), K().zF()}, Fall{"E", G(), G().xF(), G().zF()}}) {
+    SCOPED_TRACE(f.figur);
+    Oeffne(f.figur);
+    EXPECT_TRUE(f.x.HatFokus());
+    EXPECT_TRUE(f.x.AllesMarkiert());
     // The focus and the number changed by the user: opened again, the first field has both back.
-    d.BenutzerFokus(&d.Element<EditFeld>("zF"));
-    x.BenutzerSetztText("9");
-    EXPECT_FALSE(x.AllesMarkiert());
-    Oeffne(figur);
-    EXPECT_TRUE(x.HatFokus());
-    EXPECT_TRUE(x.AllesMarkiert());
-    EXPECT_EQ(x.Text(), "1");
-    d.AbbrechB_Action();
+    f.d.BenutzerFokus(&f.z);
+    f.x.BenutzerSetztText("9");
+    EXPECT_FALSE(f.x.AllesMarkiert());
+    Oeffne(f.figur);
+    EXPECT_TRUE(f.x.HatFokus());
+    EXPECT_TRUE(f.x.AllesMarkiert());
+    EXPECT_EQ(f.x.Text(), "1");
+    f.d.AbbrechB_Action();
   }
 }
 
@@ -104,7 +113,7 @@ TEST_F(Aenderungsdialoge, CancelLeavesEverything) {
   Oeffne("S");
   h().IgnoreReturn = true;
   Zeuge();
-  K().Element<plattform::BevelButton>("AbbrechB").BenutzerKlickt();
+  K().AbbrechB().BenutzerKlickt();
   EXPECT_FALSE(K().Visible());
   EXPECT_FALSE(K().Warten);
   EXPECT_EQ(K().AktuellerBefehl, nullptr);
@@ -116,10 +125,10 @@ TEST_F(Aenderungsdialoge, CancelLeavesEverything) {
 
 TEST_F(Aenderungsdialoge, OkRewritesAConstructedPointAndRunsTheList) {
   Oeffne("S");
-  EXPECT_EQ(K().Element<EditFeld>("xF").Text(), "2");
+  EXPECT_EQ(K().xF().Text(), "2");
   Zeuge();
   h().IgnoreReturn = true;
-  K().Element<plattform::BevelButton>("AktualisierenB").BenutzerKlickt();
+  K().AktualisierenB().BenutzerKlickt();
   const BefehlT& s = Befehl("S");
   EXPECT_EQ(s.Kennung, KennungPunkt);
   EXPECT_EQ(s.AltG1, "(2 | -1 | 0)");
@@ -153,7 +162,7 @@ TEST_F(Aenderungsdialoge, TypedTextsGoIntoTheTriple) {
 TEST_F(Aenderungsdialoge, AReopenedDialogWritesOnlyTheSecondPoint) {
   Oeffne("A");
   Oeffne("B");
-  EXPECT_EQ(K().Element<plattform::StatischerText>("KoordText").Text(), "Koordinaten des Punktes B");
+  EXPECT_EQ(K().KoordText().Text(), "Koordinaten des Punktes B");
   Felder(K(), {"5", "5", "5"});
   K().AktualisierenB_Action();
   EXPECT_EQ(Befehl("A").AltG1, "(1|0|0)");
@@ -179,7 +188,7 @@ TEST_F(Aenderungsdialoge, ANormalThatIsZeroIsRefused) {
     Felder(G(), {a, "0", "0", "5"});
     Zeuge();
     G().AktualisierenB_Action();
-    EXPECT_EQ(Feld("HinweisF").Text(), "Die Koeffizienten von x, y, z dürfen nicht alle den Wert null haben.");
+    EXPECT_EQ(h().HinweisF().Text(), "Die Koeffizienten von x, y, z dürfen nicht alle den Wert null haben.");
     EXPECT_EQ(Saetze(), saetze) << a;
     EXPECT_FALSE(NeuAusgefuehrt());
     EXPECT_FALSE(G().Warten);
@@ -199,14 +208,14 @@ TEST_F(Aenderungsdialoge, ANumberBeyondTheDoubleRangeIsRefused) {
   Felder(K(), {"1", neunen.c_str(), "0"});
   Zeuge();
   K().AktualisierenB_Action();
-  EXPECT_EQ(Feld("HinweisF").Text(), "Die eingegebene Zahl ist zu groß.");
+  EXPECT_EQ(h().HinweisF().Text(), "Die eingegebene Zahl ist zu groß.");
   EXPECT_EQ(Befehl("A").Kennung, KennungPunkt);
   EXPECT_EQ(Befehl("A").AltG1, "(1|0|0)");
   EXPECT_EQ(Befehl("A").Vektor->kp[2], 0);
   Oeffne("E");
   Felder(G(), {"1", "-1", "0", (neunen + "+-" + neunen).c_str()});
   G().AktualisierenB_Action();
-  EXPECT_EQ(Feld("HinweisF").Text(), "Die eingegebene Zahl ist zu groß.");
+  EXPECT_EQ(h().HinweisF().Text(), "Die eingegebene Zahl ist zu groß.");
   EXPECT_EQ(Saetze(), saetze);
   EXPECT_FALSE(NeuAusgefuehrt());
   EXPECT_FALSE(K().Warten || G().Warten || K().Visible() || G().Visible());
@@ -217,8 +226,8 @@ TEST_F(Aenderungsdialoge, ACommandThatLeftTheListIsNotWritten) {
   const BefehlT* t = K().AktuellerBefehl;
   Menue(MenuBar1().LetztLoeschItem());
   // The delete command of a dropped figure takes the deleted record from the pool.
-  Feld("LoeschF").BenutzerLaesstFallen("B");
-  Feld("LoeschF").BenutzerMausVerlaesst();
+  h().LoeschF().BenutzerLaesstFallen("B");
+  h().LoeschF().BenutzerMausVerlaesst();
   ASSERT_EQ(Befehle().back(), t);
   Zeuge();
   K().AktualisierenB_Action();
@@ -282,13 +291,13 @@ TEST_F(Aenderungsdialoge, WhileEitherWaitsTheMainWindowExecutesNothing) {
   Oeffne("E");
   const std::size_t n = Befehle().size();
   Menue(MenuBar1().NumPunkt());
-  Klicke("TuEsButton");
+  h().TuEsButton().BenutzerKlickt();
   K().AbbrechB_Action();
-  Klicke("TuEsButton");
+  h().TuEsButton().BenutzerKlickt();
   EXPECT_EQ(Befehle().size(), n);
   EXPECT_TRUE(G().Warten);
   G().AbbrechB_Action();
-  Klicke("TuEsButton");
+  h().TuEsButton().BenutzerKlickt();
   EXPECT_EQ(Befehle().size(), n + 1);
 }
 
@@ -296,18 +305,19 @@ TEST_F(Aenderungsdialoge, ReturnIsOkEscapeAndACloseRequestAreCancel) {
   // From any field; the main window's latch plays no part.
   struct Fall {
     const char* figur;
-    const char* feld;
+    EditFeld& feld;
     const char* taste;  // empty: the window is asked to close
     bool ok;
   };
-  for (const Fall& fall : {Fall{"A", "zF", "\r", true}, Fall{"E", "dF", "\r", true}, Fall{"A", "yF", "\x1b", false},
-                           Fall{"E", "xF", "\x1b", false}, Fall{"A", "xF", "", false}, Fall{"E", "zF", "", false}}) {
-    SCOPED_TRACE(std::string(fall.figur) + " " + fall.feld + " " + fall.taste);
+  for (const Fall& fall :
+       {Fall{"A", K().zF(), "\r", true}, Fall{"E", G().dF(), "\r", true}, Fall{"A", K().yF(), "\x1b", false},
+        Fall{"E", G().xF(), "\x1b", false}, Fall{"A", K().xF(), "", false}, Fall{"E", G().zF(), "", false}}) {
+    SCOPED_TRACE(std::string(fall.figur) + " " + fall.feld.Name() + " " + fall.taste);
     Oeffne(fall.figur);
     Aenderungsdialog& d = fall.figur == std::string("A") ? static_cast<Aenderungsdialog&>(K()) : G();
     Zeuge();
     if (*fall.taste) {
-      d.BenutzerFokus(&d.Element<EditFeld>(fall.feld));
+      d.BenutzerFokus(&fall.feld);
       d.BenutzerTaste(fall.taste);
     } else {
       P().BenutzerSchliesst(d);
@@ -321,7 +331,7 @@ TEST_F(Aenderungsdialoge, ReturnIsOkEscapeAndACloseRequestAreCancel) {
   EXPECT_EQ(Befehl("A").AltG1, "(1 | 0 | 0)");
   // Other keys do nothing.
   Oeffne("A");
-  K().BenutzerFokus(&K().Element<EditFeld>("xF"));
+  K().BenutzerFokus(&K().xF());
   K().BenutzerTaste("7");
   EXPECT_TRUE(K().Warten);
 }

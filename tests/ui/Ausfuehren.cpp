@@ -18,57 +18,57 @@ class Ausfuehren : public HauptfensterTest {
 };
 
 TEST_F(Ausfuehren, RightAfterStartNothingBlocks) {
-  Klicke("TuEsButton");
+  h().TuEsButton().BenutzerKlickt();
   EXPECT_EQ(Ausgefuehrt(), 1u);
-  Return("GnameF");
+  Return(h().GnameF());
   EXPECT_EQ(Ausgefuehrt(), 2u);
-  Return("aF");
+  Return(h().aF());
   EXPECT_EQ(Ausgefuehrt(), 3u);
   EXPECT_EQ(Figurennamen(), (std::vector<std::string>{"O", "G_1", "G_2", "G_3"}));
   // TuEs gives the name field the focus back.
-  EXPECT_TRUE(HatFokus("GnameF"));
+  EXPECT_TRUE(HatFokus(h().GnameF()));
 }
 
 TEST_F(Ausfuehren, WindowReturnLatchesUntilThePointerMoves) {
-  Return("aF");
+  Return(h().aF());
   EXPECT_TRUE(h().IgnoreReturn);
-  Return("aF");
-  Klicke("TuEsButton");
-  Return("GnameF");
+  Return(h().aF());
+  h().TuEsButton().BenutzerKlickt();
+  Return(h().GnameF());
   EXPECT_EQ(Ausgefuehrt(), 1u);
   h().BenutzerBewegtMaus(500, 300);
   EXPECT_FALSE(h().IgnoreReturn);
-  Klicke("TuEsButton");
+  h().TuEsButton().BenutzerKlickt();
   EXPECT_EQ(Ausgefuehrt(), 2u);
 }
 
 TEST_F(Ausfuehren, ALetterInTheNameFieldFreesTheLatch) {
-  Return("aF");
-  Tippe("GnameF", "P");
+  Return(h().aF());
+  Tippe(h().GnameF(), "P");
   EXPECT_FALSE(h().IgnoreReturn);
-  EXPECT_EQ(Feld("GnameF").Text(), "P");
-  Return("GnameF");
+  EXPECT_EQ(h().GnameF().Text(), "P");
+  Return(h().GnameF());
   EXPECT_EQ(Ausgefuehrt(), 2u);
   EXPECT_EQ(Figurennamen(), (std::vector<std::string>{"O", "G_1", "P"}));
   // Return in the name field never latches.
   EXPECT_FALSE(h().IgnoreReturn);
-  Return("GnameF");
+  Return(h().GnameF());
   EXPECT_EQ(Ausgefuehrt(), 3u);
 }
 
 TEST_F(Ausfuehren, OtherKeysInTheWindowDoNothing) {
-  Tippe("aF", "7");
+  Tippe(h().aF(), "7");
   EXPECT_EQ(Ausgefuehrt(), 0u);
   EXPECT_FALSE(h().IgnoreReturn);
-  Return("aF");
-  Tippe("aF", "8");
+  Return(h().aF());
+  Tippe(h().aF(), "8");
   EXPECT_TRUE(h().IgnoreReturn);
   EXPECT_EQ(Ausgefuehrt(), 1u);
 }
 
 TEST_F(Ausfuehren, TheFirstWindowKeyMakesBothDialogsHidden) {
   EXPECT_EQ(P().FindeFenster("KoordFenster"), nullptr);
-  Tippe("aF", "1");
+  Tippe(h().aF(), "1");
   ASSERT_NE(P().FindeFenster("KoordFenster"), nullptr);
   ASSERT_NE(P().FindeFenster("GlFenster"), nullptr);
   EXPECT_FALSE(KoordFenster::Instanz().Visible());
@@ -78,31 +78,31 @@ TEST_F(Ausfuehren, TheFirstWindowKeyMakesBothDialogsHidden) {
 TEST_F(Ausfuehren, AWaitingDialogBlocksAllThree) {
   for (bool* warten : {&KoordFenster::Instanz().Warten, &GlFenster::Instanz().Warten}) {
     *warten = true;
-    Klicke("TuEsButton");
-    Return("GnameF");
-    Return("aF");
+    h().TuEsButton().BenutzerKlickt();
+    Return(h().GnameF());
+    Return(h().aF());
     EXPECT_EQ(Ausgefuehrt(), 0u);
     EXPECT_FALSE(h().IgnoreReturn);
     *warten = false;
   }
-  Return("GnameF");
+  Return(h().GnameF());
   EXPECT_EQ(Ausgefuehrt(), 1u);
 }
 
 TEST_F(Ausfuehren, TheHintBarTakesTheWindowsReturnUntilAnotherKind) {
   Menue(MenuBar1().FileHInweis());
-  Tippe("HinweisF", "Merke");
-  Return("HinweisF");
+  Tippe(h().HinweisF(), "Merke");
+  Return(h().HinweisF());
   EXPECT_EQ(Ausgefuehrt(), 0u);
   EXPECT_FALSE(h().IgnoreReturn);
-  Klicke("TuEsButton");
+  h().TuEsButton().BenutzerKlickt();
   ASSERT_EQ(Ausgefuehrt(), 1u);
   EXPECT_EQ(Saetze().back(), "Hinweis: Merke ");
-  Return("HinweisF");
+  Return(h().HinweisF());
   EXPECT_EQ(Ausgefuehrt(), 1u);
 
   Menue(MenuBar1().NumPunkt());
-  Return("aF");
+  Return(h().aF());
   EXPECT_EQ(Ausgefuehrt(), 2u);
 }
 

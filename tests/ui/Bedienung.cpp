@@ -43,7 +43,12 @@ class Bedienung : public Unterricht {
     }
     return kette;
   }
-  QWidget* In(const plattform::Fenster& f, const char* name) { return Qt().Widget(*f.Finde(name)); }
+  // An edit dialog, as a shift double-click on its figure's row opens it, with its first field.
+  struct Dialog {
+    const char* zeile;
+    Aenderungsdialog& fenster;
+    EditFeld& x;
+  };
 };
 
 TEST_F(Bedienung, TabFollowsTheVisualOrderInEveryWindow) {
@@ -54,37 +59,37 @@ TEST_F(Bedienung, TabFollowsTheVisualOrderInEveryWindow) {
     return oben;
   };
   Menue(MenuBar1().NumPunkt());
-  EXPECT_EQ(Tabkette(W("GnameF")), mit({"GnameF", "aF", "bF", "cF", "TuEsButton"}));
+  EXPECT_EQ(Tabkette(W(h().GnameF())), mit({"GnameF", "aF", "bF", "cF", "TuEsButton"}));
   Menue(MenuBar1().NumEbene());
-  EXPECT_EQ(Tabkette(W("GnameF")), mit({"GnameF", "aF", "bF", "cF", "dF", "TuEsButton"}));
+  EXPECT_EQ(Tabkette(W(h().GnameF())), mit({"GnameF", "aF", "bF", "cF", "dF", "TuEsButton"}));
   Menue(MenuBar1().GEbenePPP());
-  EXPECT_EQ(Tabkette(W("GnameF")), mit({"GnameF", "G1ListB", "G2ListB", "G3ListB", "TuEsButton"}));
+  EXPECT_EQ(Tabkette(W(h().GnameF())), mit({"GnameF", "G1ListB", "G2ListB", "G3ListB", "TuEsButton"}));
   Menue(MenuBar1().GErzeugeDrehen());
-  EXPECT_EQ(Tabkette(W("GnameF")), mit({"GnameF", "G1ListB", "GradF", "G3ListB", "TuEsButton"}));
+  EXPECT_EQ(Tabkette(W(h().GnameF())), mit({"GnameF", "G1ListB", "GradF", "G3ListB", "TuEsButton"}));
   // Shift+Tab goes back the same way.
-  Fokus(W("GradF"));
-  QTest::keyClick(W("GradF"), Qt::Key_Backtab);
-  EXPECT_EQ(QApplication::focusWidget(), W("G1ListB"));
+  Fokus(W(h().GradF()));
+  QTest::keyClick(W(h().GradF()), Qt::Key_Backtab);
+  EXPECT_EQ(QApplication::focusWidget(), W(h().G1ListB()));
 
   GrafikFenster& grafik = GrafikFenster::Instanz();
-  EXPECT_EQ(Tabkette(In(grafik, "XAuge")),
+  EXPECT_EQ(Tabkette(W(grafik.XAuge())),
             (std::vector<std::string>{"XAuge", "yAuge", "zAuge", "x_Wert", "y_Wert", "z_Wert", "PunktpaarLB", "faktr",
                                       "xOffsetS", "yOffsetS", "TextSizeS", "ZeigeAchsen", "DreiDAnzeige"}));
   KoordFenster::Instanz().Show();
-  EXPECT_EQ(Tabkette(In(KoordFenster::Instanz(), "xF")), (std::vector<std::string>{"xF", "yF", "zF"}));
+  EXPECT_EQ(Tabkette(W(KoordFenster::Instanz().xF())), (std::vector<std::string>{"xF", "yF", "zF"}));
   GlFenster::Instanz().Show();
-  EXPECT_EQ(Tabkette(In(GlFenster::Instanz(), "xF")), (std::vector<std::string>{"xF", "yF", "zF", "dF"}));
-  EXPECT_EQ(Tabkette(In(HilfeFenster::Instanz(), "InfoTxt")), std::vector<std::string>{"InfoTxt"});
-  EXPECT_EQ(Tabkette(In(InformFenster::Instanz(), "InfoF")), std::vector<std::string>{"InfoF"});
+  EXPECT_EQ(Tabkette(W(GlFenster::Instanz().xF())), (std::vector<std::string>{"xF", "yF", "zF", "dF"}));
+  EXPECT_EQ(Tabkette(W(HilfeFenster::Instanz().InfoTxt())), std::vector<std::string>{"InfoTxt"});
+  EXPECT_EQ(Tabkette(W(InformFenster::Instanz().InfoF())), std::vector<std::string>{"InfoF"});
 }
 
 TEST_F(Bedienung, AReturnThatTheDecimalsPopupTakesExecutesNothing) {
   Menue(MenuBar1().NumPunkt());
-  Tippe("GnameF", "PopT");
-  Tippe("aF", "7");
-  Tippe("bF", "7");
-  Tippe("cF", "7");
-  auto* popup = W<QComboBox>("PopupMenu1");
+  Tippe(h().GnameF(), "PopT");
+  Tippe(h().aF(), "7");
+  Tippe(h().bF(), "7");
+  Tippe(h().cF(), "7");
+  auto* popup = W<QComboBox>(h().PopupMenu1());
   Fokus(popup);
   // Opened, moved along and chosen with the keyboard.
   QTest::keyClick(popup, Qt::Key_Down, Qt::AltModifier);
@@ -94,21 +99,21 @@ TEST_F(Bedienung, AReturnThatTheDecimalsPopupTakesExecutesNothing) {
   QTest::keyClick(popup->view(), Qt::Key_Return);
   EXPECT_FALSE(popup->view()->isVisible());
   EXPECT_EQ(h().Dezimalen, 2);
-  EXPECT_EQ(L("ProtokollBox")->Anzahl(), 0);
+  EXPECT_EQ(L(h().ProtokollBox())->Anzahl(), 0);
   // The input waits for its own Return.
-  QTest::keyClick(W("cF"), Qt::Key_Return);
-  EXPECT_EQ(Zeilen("ProtokollBox"),
+  QTest::keyClick(W(h().cF()), Qt::Key_Return);
+  EXPECT_EQ(Zeilen(h().ProtokollBox()),
             std::vector<std::string>{"<1>    PopT ist der Punkt mit dem Koordinatentripel: (7|7|7) "});
 }
 
 TEST_F(Bedienung, ASliderStepWithAnEmptyFigureShowsOneBox) {
   Zahlebene("E", "0", "0", "1", "0");
   Zahlebene("F", "0", "0", "1", "1");
-  Kuerzel(W("GnameF"), Qt::Key_C);
-  Tippe("GnameF", "L");
-  Waehle("G1ListB", "E");
-  Waehle("G2ListB", "F");
-  Klicke("TuEsButton");
+  Kuerzel(W(h().GnameF()), Qt::Key_C);
+  Tippe(h().GnameF(), "L");
+  Waehle(h().G1ListB(), "E");
+  Waehle(h().G2ListB(), "F");
+  Klicke(h().TuEsButton());
   ASSERT_EQ(Figurat("L").Typ, TypLeer);
   const std::string meldung = "Bisher werden nur Tetraeder, Dreiecke, Geraden und Punkte abgebildet";
   Menue(MenuBar1().AllesZeichnen());
@@ -117,7 +122,7 @@ TEST_F(Bedienung, ASliderStepWithAnEmptyFigureShowsOneBox) {
   // A click on the groove beside the handle: one page step. The box took the
   // release; the slider must not go on stepping while the user reads it.
   GrafikFenster& grafik = GrafikFenster::Instanz();
-  auto* z = qobject_cast<QSlider*>(In(grafik, "z_Wert"));
+  auto* z = W<QSlider>(grafik.z_Wert());
   Fokus(z);
   QTest::mousePress(z, Qt::LeftButton, {}, QPoint(z->width() - 5, z->height() / 2));
   QTest::qWait(1000);
@@ -145,58 +150,61 @@ TEST_F(Bedienung, QtsOwnDialogsSpeakGerman) {
 TEST_F(Bedienung, ReturnEscapeAndCloseInBothEditDialogs) {
   Zahlpunkt("A", "1", "0", "0");
   Zahlebene("E", "1", "1", "0", "3");
+  KoordFenster& k = KoordFenster::Instanz();
+  GlFenster& g = GlFenster::Instanz();
+  const Dialog punkt{"A ", k, k.xF()}, ebene{"E ", g, g.xF()};
   struct Fall {
-    const char* zeile;  // of the figure in the figure list
-    const char* feld;   // that the key goes to
-    Qt::Key taste;      // Key_unknown: the close button
+    const Dialog& dialog;
+    EditFeld& feld;  // that the key goes to
+    Qt::Key taste;  // Key_unknown: the close button
     bool ok;
   };
-  for (const Fall& fall : {Fall{"A ", "zF", Qt::Key_Return, true}, Fall{"E ", "yF", Qt::Key_Enter, true},
-                           Fall{"A ", "yF", Qt::Key_Escape, false}, Fall{"E ", "dF", Qt::Key_Escape, false},
-                           Fall{"A ", "xF", Qt::Key_unknown, false}, Fall{"E ", "xF", Qt::Key_unknown, false}}) {
-    SCOPED_TRACE(std::string(fall.zeile) + fall.feld);
-    const std::vector<std::string> vorher = Zeilen("ProtokollBox");
+  for (const Fall& fall : {Fall{punkt, k.zF(), Qt::Key_Return, true}, Fall{ebene, g.yF(), Qt::Key_Enter, true},
+                           Fall{punkt, k.yF(), Qt::Key_Escape, false}, Fall{ebene, g.dF(), Qt::Key_Escape, false},
+                           Fall{punkt, k.xF(), Qt::Key_unknown, false}, Fall{ebene, g.xF(), Qt::Key_unknown, false}}) {
+    SCOPED_TRACE(std::string(fall.dialog.zeile) + fall.feld.Name());
+    const std::vector<std::string> vorher = Zeilen(h().ProtokollBox());
     Bewege();
-    Doppelklick("FiguratLB", fall.zeile, Qt::ShiftModifier);
-    Aenderungsdialog& d = fall.zeile == std::string("A ") ? static_cast<Aenderungsdialog&>(KoordFenster::Instanz())
-                                                          : GlFenster::Instanz();
+    Doppelklick(h().FiguratLB(), fall.dialog.zeile, Qt::ShiftModifier);
+    Aenderungsdialog& d = fall.dialog.fenster;
     ASSERT_TRUE(d.Warten);
     QWidget* fenster = Qt().Widget(d);
-    auto* x = qobject_cast<QLineEdit*>(In(d, "xF"));
+    auto* x = W<QLineEdit>(fall.dialog.x);
     Fokus(x);
     QTest::keyClicks(x, "5");
     if (fall.taste == Qt::Key_unknown)
       fenster->close();
     else
-      QTest::keyClick(In(d, fall.feld), fall.taste);
+      QTest::keyClick(W(fall.feld), fall.taste);
     EXPECT_FALSE(d.Warten);
     EXPECT_FALSE(fenster->isVisible());
     // Only OK writes the command.
-    EXPECT_EQ(Zeilen("ProtokollBox") != vorher, fall.ok);
+    EXPECT_EQ(Zeilen(h().ProtokollBox()) != vorher, fall.ok);
   }
-  EXPECT_EQ(Zeilen("ProtokollBox"),
+  EXPECT_EQ(Zeilen(h().ProtokollBox()),
             (std::vector<std::string>{"<1>    A ist der Punkt mit dem Koordinatentripel: (5 | 0 | 0) ",
                                       "<2>    E ist die Ebene mit der Gleichung: 5x + 1y + 0z = 3 "}));
   // The main window executes again.
   Menue(MenuBar1().NumPunkt());
-  Klicke("TuEsButton");
-  EXPECT_EQ(L("ProtokollBox")->Anzahl(), 3);
+  Klicke(h().TuEsButton());
+  EXPECT_EQ(L(h().ProtokollBox())->Anzahl(), 3);
 }
 
 TEST_F(Bedienung, AnEditDialogOpensWithItsFirstNumberSelected) {
   Zahlpunkt("A", "1", "0", "0");
   Zahlebene("E", "1", "1", "0", "3");
-  for (const char* zeile : {"A ", "E "}) {
-    SCOPED_TRACE(zeile);
+  KoordFenster& k = KoordFenster::Instanz();
+  GlFenster& g = GlFenster::Instanz();
+  for (const Dialog& dialog : {Dialog{"A ", k, k.xF()}, Dialog{"E ", g, g.xF()}}) {
+    SCOPED_TRACE(dialog.zeile);
     Bewege();
-    Doppelklick("FiguratLB", zeile, Qt::ShiftModifier);
-    Aenderungsdialog& d = zeile == std::string("A ") ? static_cast<Aenderungsdialog&>(KoordFenster::Instanz())
-                                                     : GlFenster::Instanz();
+    Doppelklick(h().FiguratLB(), dialog.zeile, Qt::ShiftModifier);
+    Aenderungsdialog& d = dialog.fenster;
     // In front, as the window manager puts it.
     QWidget* fenster = Qt().Widget(d);
     fenster->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(fenster));
-    auto* x = qobject_cast<QLineEdit*>(In(d, "xF"));
+    auto* x = W<QLineEdit>(dialog.x);
     ASSERT_EQ(QApplication::focusWidget(), x);
     EXPECT_EQ(x->selectedText(), "1");
     EXPECT_EQ(x->cursorPosition(), 0);
@@ -206,7 +214,7 @@ TEST_F(Bedienung, AnEditDialogOpensWithItsFirstNumberSelected) {
     QTest::keyClick(x, Qt::Key_Return);
     EXPECT_FALSE(d.Warten);
   }
-  EXPECT_EQ(Zeilen("ProtokollBox"),
+  EXPECT_EQ(Zeilen(h().ProtokollBox()),
             (std::vector<std::string>{"<1>    A ist der Punkt mit dem Koordinatentripel: (9 | 0 | 0) ",
                                       "<2>    E ist die Ebene mit der Gleichung: 9x + 1y + 0z = 3 "}));
 }
@@ -214,12 +222,12 @@ TEST_F(Bedienung, AnEditDialogOpensWithItsFirstNumberSelected) {
 TEST_F(Bedienung, ANameWithAnAngleBracketOnTheDeleteField) {
   Zahlpunkt("a<2>", "1", "0", "0");
   Zahlpunkt("B", "0", "1", "0");
-  Ziehe("FiguratLB", "a<2> ", "LoeschF");
-  EXPECT_EQ(Zeile("FiguratLB", "B "), 1);
-  EXPECT_EQ(L("FiguratLB")->Anzahl(), 2);
-  EXPECT_EQ(Zeilen("ProtokollBox").back(), "<3>    Loesche das Figurat: a<2> ");
+  Ziehe(h().FiguratLB(), "a<2> ", h().LoeschF());
+  EXPECT_EQ(Zeile(h().FiguratLB(), "B "), 1);
+  EXPECT_EQ(L(h().FiguratLB())->Anzahl(), 2);
+  EXPECT_EQ(Zeilen(h().ProtokollBox()).back(), "<3>    Loesche das Figurat: a<2> ");
   // Recorded, not executed again: the point bar is still there.
-  EXPECT_TRUE(W("aF")->isVisible());
+  EXPECT_TRUE(W(h().aF())->isVisible());
 }
 
 // Every text inside its control at the platform's font, and a static text

@@ -1,6 +1,7 @@
 // Clearing the input bars.
 
 #include "platform/Steuerelement.h"
+#include "support/Steuerelemente.h"
 #include "support/Umgebung.h"
 #include "ui/HauptF.h"
 
@@ -11,52 +12,54 @@ using namespace plattform;
 class Eingabeleisten : public ProgrammTest {
  protected:
   static HauptF& h() { return HauptF::Instanz(); }
-  // Both bars shown and filled, as an input kind leaves them.
+  // Both bars shown and filled, as an input kind leaves them: each label shows its own name.
   static void Fuellen() {
     for (const auto& e : h().Elemente()) e->SetzeVisible(true);
-    for (const char* t : {"aT", "bT", "cT", "dT", "EingabeText", "durch2T", "undT"}) h().Element<StatischerText>(t).SetzeText(t);
-    for (const char* f : {"aF", "bF", "cF", "dF", "GradF"}) h().Element<EditFeld>(f).SetzeText("7");
+    for (StatischerText* t :
+         {&h().aT(), &h().bT(), &h().cT(), &h().dT(), &h().EingabeText(), &h().durch2T(), &h().undT()})
+      t->SetzeText(t->Name());
+    for (EditFeld* f : {&h().aF(), &h().bF(), &h().cF(), &h().dF(), &h().GradF()}) f->SetzeText("7");
   }
-  static std::string Text(const char* name) { return h().Element<StatischerText>(name).Text(); }
-  static bool Sichtbar(const char* name) { return h().Finde(name)->Visible(); }
 };
 
 TEST_F(Eingabeleisten, TheNumericBar) {
   Fuellen();
   h().MenuleisteLeeren(1);
-  for (const char* weg : {"aT", "aF", "bF", "cF", "dF"}) EXPECT_FALSE(Sichtbar(weg)) << weg;
-  for (const char* t : {"bT", "cT", "dT"}) {
-    EXPECT_EQ(Text(t), "") << t;
-    EXPECT_TRUE(Sichtbar(t)) << t;
+  for (const Steuerelement* weg : Steuerelemente{&h().aT(), &h().aF(), &h().bF(), &h().cF(), &h().dF()})
+    EXPECT_FALSE(weg->Visible()) << weg->Name();
+  for (const StatischerText* t : {&h().bT(), &h().cT(), &h().dT()}) {
+    EXPECT_EQ(t->Text(), "") << t->Name();
+    EXPECT_TRUE(t->Visible()) << t->Name();
   }
-  EXPECT_EQ(Text("aT"), "aT");
-  EXPECT_EQ(h().Element<EditFeld>("aF").Text(), "7");  // the typed numbers stay
+  EXPECT_EQ(h().aT().Text(), "aT");
+  EXPECT_EQ(h().aF().Text(), "7");  // the typed numbers stay
   // The operand bar is untouched.
-  EXPECT_TRUE(Sichtbar("G1ListB"));
-  EXPECT_EQ(Text("EingabeText"), "EingabeText");
+  EXPECT_TRUE(h().G1ListB().Visible());
+  EXPECT_EQ(h().EingabeText().Text(), "EingabeText");
 }
 
 TEST_F(Eingabeleisten, TheOperandBar) {
   Fuellen();
   h().MenuleisteLeeren(2);
-  for (const char* weg : {"G1ListB", "G2ListB", "G3ListB"}) EXPECT_FALSE(Sichtbar(weg)) << weg;
-  for (const char* t : {"EingabeText", "durch2T", "undT"}) {
-    EXPECT_EQ(Text(t), "") << t;
-    EXPECT_TRUE(Sichtbar(t)) << t;
+  for (const ListBox* weg : {&h().G1ListB(), &h().G2ListB(), &h().G3ListB()})
+    EXPECT_FALSE(weg->Visible()) << weg->Name();
+  for (const StatischerText* t : {&h().EingabeText(), &h().durch2T(), &h().undT()}) {
+    EXPECT_EQ(t->Text(), "") << t->Name();
+    EXPECT_TRUE(t->Visible()) << t->Name();
   }
-  EXPECT_TRUE(Sichtbar("GradF"));
-  EXPECT_EQ(h().Element<EditFeld>("GradF").Text(), "7");
-  EXPECT_TRUE(Sichtbar("aF"));
-  EXPECT_EQ(Text("bT"), "bT");
+  EXPECT_TRUE(h().GradF().Visible());
+  EXPECT_EQ(h().GradF().Text(), "7");
+  EXPECT_TRUE(h().aF().Visible());
+  EXPECT_EQ(h().bT().Text(), "bT");
 }
 
 TEST_F(Eingabeleisten, OtherNumbersChangeNothing) {
   Fuellen();
   for (int n : {0, 3, -1}) h().MenuleisteLeeren(n);
-  for (const Steuerelement* e : std::vector<const Steuerelement*>{h().Finde("aF"), h().Finde("G1ListB"), h().Finde("aT")})
+  for (const Steuerelement* e : Steuerelemente{&h().aF(), &h().G1ListB(), &h().aT()})
     EXPECT_TRUE(e->Visible()) << e->Name();
-  EXPECT_EQ(Text("durch2T"), "durch2T");
-  EXPECT_EQ(Text("cT"), "cT");
+  EXPECT_EQ(h().durch2T().Text(), "durch2T");
+  EXPECT_EQ(h().cT().Text(), "cT");
 }
 
 }  // namespace

@@ -30,16 +30,15 @@ class Eingabewahl : public HauptfensterTest {
   }
 
   // What the user does elsewhere while a bar waits for Return.
-  static void Grafikknopf(const char* knopf) {
-    GrafikFenster& g = GrafikFenster::Instanz();
-    auto& paare = g.Element<ListBox>("PunktpaarLB");
+  static void Grafikknopf(BevelButton& knopf) {
+    auto& paare = GrafikFenster::Instanz().PunktpaarLB();
     for (int i = 0; i < paare.ListCount(); ++i)
       if (paare.Zeile(i) == "A:B") paare.BenutzerWaehlt(i);
-    g.Element<BevelButton>(knopf).BenutzerKlickt();
+    knopf.BenutzerKlickt();
   }
-  void Test() { Grafikknopf("BevelButton1"); }
-  void Plus() { Grafikknopf("verbundenB"); }
-  void Minus() { Grafikknopf("getrenntB"); }
+  void Test() { Grafikknopf(GrafikFenster::Instanz().BevelButton1()); }
+  void Plus() { Grafikknopf(GrafikFenster::Instanz().verbundenB()); }
+  void Minus() { Grafikknopf(GrafikFenster::Instanz().getrenntB()); }
   void AllesAktualisieren() { Menue(MenuBar1().FileAktualisieren()); }
   void Speichern() {
     Skript().WaehleDatei(Testdatei("liste.txt"));
@@ -54,18 +53,18 @@ class Eingabewahl : public HauptfensterTest {
   void Koordinatendialog() {
     auto& plattform = static_cast<plattform::headless::HeadlessPlattform&>(P());
     plattform.SetzeShift(true);
-    Liste("FiguratLB").BenutzerDoppelklick(2);  // B
+    h().FiguratLB().BenutzerDoppelklick(2);  // B
     plattform.SetzeShift(false);
     ASSERT_TRUE(KoordFenster::Instanz().Warten);
-    KoordFenster::Instanz().Element<BevelButton>("AktualisierenB").BenutzerKlickt();
+    KoordFenster::Instanz().AktualisierenB().BenutzerKlickt();
   }
   void Loeschfeld() {
-    Feld("LoeschF").BenutzerLaesstFallen(Zeilen("ProtokollBox").at(2));
-    Feld("LoeschF").BenutzerMausVerlaesst();
+    h().LoeschF().BenutzerLaesstFallen(h().ProtokollBox().Zeilen().at(2));
+    h().LoeschF().BenutzerMausVerlaesst();
   }
   void Befehlszeile() {
-    Liste("ProtokollBox").BenutzerWaehlt(0);
-    Liste("ProtokollBox").BenutzerDoppelklick(0);
+    h().ProtokollBox().BenutzerWaehlt(0);
+    h().ProtokollBox().BenutzerDoppelklick(0);
   }
 };
 
@@ -87,38 +86,38 @@ class NachHandlung : public Eingabewahl, public ::testing::WithParamInterface<Ha
 
 TEST_P(NachHandlung, TheOperandBarStaysAndExecutes) {
   Menue(MenuBar1().GGeradePP());
-  Feld("GnameF").BenutzerSetztText("g");
-  Waehle("G1ListB", "O");
-  Waehle("G2ListB", "A");
+  h().GnameF().BenutzerSetztText("g");
+  Waehle(h().G1ListB(), "O");
+  Waehle(h().G2ListB(), "A");
   Handle();
   EXPECT_EQ(h().AktuelleKennung, KennungGeradePP);
-  EXPECT_EQ(Schild("EingabeText"), "wird definiert \xEF\xBB\xBF" "als Gerade durch");
-  EXPECT_TRUE(Sichtbar("G1ListB") && Sichtbar("G2ListB"));
-  EXPECT_EQ(Feld("GnameF").Text(), "g");
-  Return("GnameF");
+  EXPECT_EQ(h().EingabeText().Text(), "wird definiert \xEF\xBB\xBF" "als Gerade durch");
+  EXPECT_TRUE(h().G1ListB().Visible() && h().G2ListB().Visible());
+  EXPECT_EQ(h().GnameF().Text(), "g");
+  Return(h().GnameF());
   EXPECT_EQ(Saetze().back(), "g wird definiert als Gerade durch die Punkte: O und: A ");
 }
 
 TEST_P(NachHandlung, TheNumericBarStaysAndExecutes) {
   Menue(MenuBar1().NumPunkt());
-  Feld("GnameF").BenutzerSetztText("P");
-  Feld("aF").BenutzerSetztText("3");
-  Feld("bF").BenutzerSetztText("4");
-  Feld("cF").BenutzerSetztText("5");
+  h().GnameF().BenutzerSetztText("P");
+  h().aF().BenutzerSetztText("3");
+  h().bF().BenutzerSetztText("4");
+  h().cF().BenutzerSetztText("5");
   Handle();
-  EXPECT_EQ(Schild("aT"), "ist fester Punkt mit den Koordinaten  x =");
-  EXPECT_TRUE(Sichtbar("aF") && Sichtbar("cF"));
-  Klicke("TuEsButton");
+  EXPECT_EQ(h().aT().Text(), "ist fester Punkt mit den Koordinaten  x =");
+  EXPECT_TRUE(h().aF().Visible() && h().cF().Visible());
+  h().TuEsButton().BenutzerKlickt();
   EXPECT_EQ(Saetze().back(), "P ist der Punkt mit dem Koordinatentripel: (3|4|5) ");
 }
 
 TEST_P(NachHandlung, AHintBeingTypedStaysOpenAndExecutes) {
   Menue(MenuBar1().FileHInweis());
-  Tippe("HinweisF", "Merke");
+  Tippe(h().HinweisF(), "Merke");
   Handle();
-  EXPECT_FALSE(Feld("HinweisF").ReadOnly());
-  Tippe("HinweisF", "!");
-  Klicke("TuEsButton");
+  EXPECT_FALSE(h().HinweisF().ReadOnly());
+  Tippe(h().HinweisF(), "!");
+  h().TuEsButton().BenutzerKlickt();
   EXPECT_EQ(Saetze().back(), "Hinweis: Merke! ");
 }
 
@@ -137,19 +136,21 @@ TEST_F(Eingabewahl, AFreshStartLeavesNoKindAndNothingOfTheBarBefore) {
   for (plattform::MenuItem* menue : {&MenuBar1().GErzeugeDrehen(), &MenuBar1().FileHInweis()}) {
     SCOPED_TRACE(menue->Name);
     Menue(*menue);
-    Feld("GnameF").BenutzerSetztText("R");
-    Feld("GradF").BenutzerSetztText("90");
+    h().GnameF().BenutzerSetztText("R");
+    h().GradF().BenutzerSetztText("90");
     Skript().Antworte(1);
     Menue(MenuBar1().NeuItem());
     EXPECT_EQ(Meldungen(), V{"Nach Drücken von 'ok' wird alles gelöscht!"});
     EXPECT_EQ(h().AktuelleKennung, 0);
-    for (const char* weg : {"G1ListB", "G2ListB", "G3ListB", "GradF", "aF"}) EXPECT_FALSE(Sichtbar(weg)) << weg;
-    EXPECT_EQ(Schild("EingabeText") + Schild("durch2T") + Schild("undT"), "");
-    EXPECT_TRUE(Sichtbar("GnameF"));
-    EXPECT_EQ(Feld("GnameF").Text(), "");
+    for (const plattform::Steuerelement* weg :
+         Steuerelemente{&h().G1ListB(), &h().G2ListB(), &h().G3ListB(), &h().GradF(), &h().aF()})
+      EXPECT_FALSE(weg->Visible()) << weg->Name();
+    EXPECT_EQ(h().EingabeText().Text() + h().durch2T().Text() + h().undT().Text(), "");
+    EXPECT_TRUE(h().GnameF().Visible());
+    EXPECT_EQ(h().GnameF().Text(), "");
     EXPECT_FALSE(h().AufHinweisWarten);
     // Return does what it does at the start: it asks for a name, and nothing is recorded.
-    Return("GnameF");
+    Return(h().GnameF());
     EXPECT_EQ(Meldungen(), V{"Der Figuratname  ist nicht erlaubt oder bereits für ein anderes Figurat vergeben"});
     EXPECT_TRUE(Befehle().empty());
   }

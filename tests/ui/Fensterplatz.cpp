@@ -72,7 +72,7 @@ TEST_F(Fensterplatz, TheWindowsOpenInsideTheScreenAndStayUsable) {
     EXPECT_LE(sicht.left(), e->Left()) << e->Name();
     EXPECT_GE(sicht.right() + 1, e->Left() + e->Width()) << e->Name();
   }
-  const auto& bild = gf.Element<plattform::Canvas>("GraphCanvas");
+  const auto& bild = gf.GraphCanvas();
   EXPECT_GE(gf.xOffset - std::max(sicht.left(), bild.Left()), bild.Left() + bild.Width() - gf.xOffset);
 
   if (frei.width() >= 1920) {
@@ -88,7 +88,7 @@ TEST_F(Fensterplatz, TheWindowsOpenInsideTheScreenAndStayUsable) {
   GanzErreichbar(GrafikFenster::Instanz());
 
   // The "Test" button at the bottom of the graphics window can be reached.
-  QWidget* test = Qt().Widget(GrafikFenster::Instanz().Element<plattform::BevelButton>("BevelButton1"));
+  QWidget* test = Qt().Widget(GrafikFenster::Instanz().BevelButton1());
   rollbereich->ensureWidgetVisible(test);
   const QRect imBild(test->mapTo(rollbereich->viewport(), QPoint()), test->size());
   EXPECT_TRUE(rollbereich->viewport()->rect().contains(imBild));

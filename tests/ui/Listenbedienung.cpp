@@ -20,8 +20,8 @@ class Listenbedienung : public Unterricht {
               std::to_string(i + 1) + "|0|0) \r";
     ASSERT_TRUE(P().Dateidienst().Schreibe(Datei(), text));
     Skript().WaehleDatei(Datei());
-    Kuerzel(W("GnameF"), Qt::Key_O);
-    ASSERT_EQ(L("FiguratLB")->Anzahl(), static_cast<int>(namen.size()) + 1);
+    Kuerzel(W(h().GnameF()), Qt::Key_O);
+    ASSERT_EQ(L(h().FiguratLB())->Anzahl(), static_cast<int>(namen.size()) + 1);
   }
 };
 
@@ -31,14 +31,14 @@ TEST_F(Listenbedienung, AnOperandListFilledAgainShowsItsFirstRow) {
   // The same kind again, and another.
   for (plattform::MenuItem* art : {&MenuBar1().GGeradePP(), &MenuBar1().GEbenePPP()}) {
     SCOPED_TRACE(art->Name);
-    auto* g1 = L("G1ListB");
+    auto* g1 = L(h().G1ListB());
     ASSERT_LT(g1->ZeilenImBlick(), g1->Anzahl());
     // The user drags the thumb to the end.
     g1->verticalScrollBar()->setValue(g1->verticalScrollBar()->maximum());
-    ASSERT_FALSE(ImBlick("G1ListB", 0));
+    ASSERT_FALSE(ImBlick(h().G1ListB(), 0));
     Menue(*art);
     EXPECT_EQ(g1->verticalScrollBar()->value(), 0);
-    EXPECT_TRUE(ImBlick("G1ListB", 0));
+    EXPECT_TRUE(ImBlick(h().G1ListB(), 0));
     EXPECT_EQ(Text(g1, 0), "O");
     EXPECT_EQ(Text(g1, 1), "A");
   }
@@ -47,10 +47,10 @@ TEST_F(Listenbedienung, AnOperandListFilledAgainShowsItsFirstRow) {
 TEST_F(Listenbedienung, AListTabbedToMarksTheRowTheKeysStartFrom) {
   Lade({"A", "B"});
   Menue(MenuBar1().GGeradePP());
-  auto* g1 = L("G1ListB");
+  auto* g1 = L(h().G1ListB());
   auto bild = [g1](int zeile) { return g1->viewport()->grab(g1->Zeilenrechteck(zeile)).toImage(); };
   const QImage erste = bild(0), zweite = bild(1);
-  QTest::keyClick(W("GnameF"), Qt::Key_Tab);
+  QTest::keyClick(W(h().GnameF()), Qt::Key_Tab);
   ASSERT_EQ(QApplication::focusWidget(), g1);
   EXPECT_NE(bild(0), erste);
   EXPECT_EQ(bild(1), zweite);
@@ -68,7 +68,7 @@ TEST_F(Listenbedienung, AListTabbedToMarksTheRowTheKeysStartFrom) {
 
 TEST_F(Listenbedienung, TheFigureListShowsItsRowsAsColumns) {
   Lade({"WW", "ii", "Größe", "WWWWWWWWWWWW"});
-  auto* liste = L("FiguratLB");
+  auto* liste = L(h().FiguratLB());
   EXPECT_TRUE(QFontInfo(liste->font()).fixedPitch());
   // The type word begins at the same place in every row.
   const QFontMetrics masse(liste->font());
@@ -84,22 +84,22 @@ TEST_F(Listenbedienung, TheFigureListShowsItsRowsAsColumns) {
 TEST_F(Listenbedienung, ANameThatIsNotUtf8IsDraggedAndCopiedAsShown) {
   const std::string name = "Gr\xF6\xDF" "e";
   Lade({"A", name});
-  const int zeile = Zeile("FiguratLB", "Gr");
-  const QString gezeigt = L("FiguratLB")->Zeilentext(zeile);
+  const int zeile = Zeile(h().FiguratLB(), "Gr");
+  const QString gezeigt = L(h().FiguratLB())->Zeilentext(zeile);
   ASSERT_TRUE(gezeigt.startsWith(QStringLiteral("Gr\uFFFD\uFFFDe ")));
   // The command list's clipboard text is its rows as the list shows them.
-  Klicke("BefListe2ClipbB1");
+  Klicke(h().BefListe2ClipbB1());
   QString zeilen = "\n";
-  for (int i = 0; i < L("ProtokollBox")->Anzahl(); ++i) zeilen += L("ProtokollBox")->Zeilentext(i) + "\n";
+  for (int i = 0; i < L(h().ProtokollBox())->Anzahl(); ++i) zeilen += L(h().ProtokollBox())->Zeilentext(i) + "\n";
   EXPECT_EQ(QGuiApplication::clipboard()->text(), zeilen);
 
-  Ziehe("FiguratLB", "Gr", "LoeschF");
-  EXPECT_EQ(L("FiguratLB")->Anzahl(), 2);
-  EXPECT_EQ(h().Element<plattform::ListBox>("ProtokollBox").Zeilen().back(), "<3>    Loesche das Figurat: " + name + " ");
-  EXPECT_EQ(W<QLineEdit>("LoeschF")->text(), "");
+  Ziehe(h().FiguratLB(), "Gr", h().LoeschF());
+  EXPECT_EQ(L(h().FiguratLB())->Anzahl(), 2);
+  EXPECT_EQ(h().ProtokollBox().Zeilen().back(), "<3>    Loesche das Figurat: " + name + " ");
+  EXPECT_EQ(W<QLineEdit>(h().LoeschF())->text(), "");
   // The descriptions' clipboard text is what their field shows.
-  Klicke("Beschr2ClipbB");
-  EXPECT_EQ(QGuiApplication::clipboard()->text(), "\n" + W<QPlainTextEdit>("InfoF")->toPlainText());
+  Klicke(h().Beschr2ClipbB());
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "\n" + W<QPlainTextEdit>(h().InfoF())->toPlainText());
   EXPECT_TRUE(QGuiApplication::clipboard()->text().contains(gezeigt.left(5)));
 }
 

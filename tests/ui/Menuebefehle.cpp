@@ -100,13 +100,14 @@ TEST_F(Menuebefehle, DrawingItemsRunAtOnce) {
     EXPECT_EQ(Saetze().back(), f.satz);
     EXPECT_EQ(h().VornAnforderungen(), vorn) << f.punkt->Name << ": the picture stays in front";
     // The bar shows the command now chosen, with no list of the kind before.
-    EXPECT_EQ(Schild("EingabeText") + " ", f.satz);
-    EXPECT_FALSE(Sichtbar("G1ListB") || Sichtbar("G2ListB") || Sichtbar("G3ListB") || Sichtbar("GnameF"));
-    EXPECT_EQ(Schild("durch2T") + Schild("undT"), "");
+    EXPECT_EQ(h().EingabeText().Text() + " ", f.satz);
+    EXPECT_FALSE(h().G1ListB().Visible() || h().G2ListB().Visible() || h().G3ListB().Visible() ||
+                 h().GnameF().Visible());
+    EXPECT_EQ(h().durch2T().Text() + h().undT().Text(), "");
   }
   EXPECT_EQ(Befehle().size(), 9u);
   // "Ausführen" records what the bar shows once more.
-  Klicke("TuEsButton");
+  h().TuEsButton().BenutzerKlickt();
   EXPECT_EQ(Befehle().size(), 10u);
   EXPECT_EQ(Saetze().back(), "Zeichne alles ");
 }
@@ -132,7 +133,7 @@ TEST_F(Menuebefehle, DeletingEverythingAsksFirst) {
   Meldungen();
   EXPECT_TRUE(Befehle().empty());
   EXPECT_EQ(Figurennamen(), std::vector<std::string>{"O"});
-  EXPECT_EQ(Feld("InfoF").Text(), "");
+  EXPECT_EQ(h().InfoF().Text(), "");
   Menue(MenuBar1().UndoItem());
   EXPECT_EQ(Saetze(), std::vector<std::string>{vorher.front()});
 }
@@ -205,14 +206,14 @@ TEST_F(Beenden, YesStaysWhenTheSaveIsCancelledOrFails) {
 TEST_F(Menuebefehle, SwitchingTheDescriptionMode) {
   Menue(MenuBar1().AusgabeProtokoll());
   EXPECT_FALSE(h().ProtokollAn);
-  EXPECT_EQ(Schild("ProtoInfoT"), "Beschreibungsenfenster inaktiv");
+  EXPECT_EQ(h().ProtoInfoT().Text(), "Beschreibungsenfenster inaktiv");
   Zahlpunkt("A", "1", "2", "3");
-  EXPECT_EQ(Feld("InfoF").Text(), "");
+  EXPECT_EQ(h().InfoF().Text(), "");
   Menue(MenuBar1().AusgabeProtokoll());
   EXPECT_TRUE(h().ProtokollAn);
-  EXPECT_EQ(Schild("ProtoInfoT"), "Beschreibungsfenster aktiv");
+  EXPECT_EQ(h().ProtoInfoT().Text(), "Beschreibungsfenster aktiv");
   // The field is not renewed at the switch, and nothing is recorded.
-  EXPECT_EQ(Feld("InfoF").Text(), "");
+  EXPECT_EQ(h().InfoF().Text(), "");
   EXPECT_EQ(Befehle().size(), 1u);
 }
 
@@ -222,7 +223,7 @@ TEST_F(Menuebefehle, ShowAllDescribesEveryFigureWithoutRecording) {
   Menue(MenuBar1().AusgabeAllesZeigen());
   EXPECT_EQ(Befehle().size(), 3u);
   // In list order, so that the last figure's text ends up on top.
-  const std::string info = Feld("InfoF").Text();
+  const std::string info = h().InfoF().Text();
   EXPECT_EQ(info.rfind("\rg ist die Gerade", 0), 0u) << info;
   EXPECT_LT(info.find("B ist der Punkt"), info.find("A ist der Punkt"));
   EXPECT_LT(info.find("A ist der Punkt"), info.find("O ist der Punkt"));
@@ -234,7 +235,7 @@ TEST_F(Menuebefehle, HelpAndInformationWindows) {
   Menue(MenuBar1().InfoHilfe());
   EXPECT_EQ(&HilfeFenster::Instanz(), &hilfe);
   EXPECT_TRUE(hilfe.Visible());
-  hilfe.Element<plattform::BevelButton>("HilfeB").BenutzerKlickt();
+  hilfe.HilfeB().BenutzerKlickt();
   EXPECT_FALSE(hilfe.Visible());
   Menue(MenuBar1().HilfeM());
   EXPECT_TRUE(hilfe.Visible());

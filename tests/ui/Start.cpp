@@ -64,29 +64,30 @@ TEST_P(Start, FortyControlsInTableOrder) {
   EXPECT_EQ(e.front()->Name(), "GnameF");
   EXPECT_EQ(e[19]->Name(), "FiguratLB");
   EXPECT_EQ(e.back()->Name(), "StaticText4");
-  auto& gname = h.Element<EditFeld>("GnameF");
+  auto& gname = h.GnameF();
   EXPECT_EQ((std::array{gname.Left(), gname.Top(), gname.Width(), gname.Height()}), (std::array{22, 10, 69, 51}));
   EXPECT_EQ(gname.Schriftgroesse(), 24);
   EXPECT_TRUE(gname.Fett());
   EXPECT_EQ(gname.Hintergrund(), (Farbe{218, 255, 8}));
-  for (const char* versteckt : {"aF", "bF", "cF", "dF", "GradF"}) EXPECT_FALSE(h.Finde(versteckt)->Visible()) << versteckt;
-  EXPECT_TRUE(h.Element<EditFeld>("InfoF").ReadOnly());
-  EXPECT_TRUE(h.Element<EditFeld>("InfoF").MultiLine());
-  EXPECT_EQ(h.Element<EditFeld>("LastInfoF").Text(), "\r");
-  EXPECT_TRUE(h.Element<ListBox>("FiguratLB").ZeilenZiehbar());
-  EXPECT_TRUE(h.Element<ListBox>("ProtokollBox").ZeilenZiehbar());
-  EXPECT_FALSE(h.Element<ListBox>("G1ListB").ZeilenZiehbar());
-  EXPECT_EQ(h.Element<StatischerText>("ProtoInfoT").Text(), "Beschreibungsfenster aktiv");
-  EXPECT_EQ(h.Element<PopupMenu>("PopupMenu1").Eintraege().size(), 7u);
-  EXPECT_EQ(h.Element<PopupMenu>("PopupMenu1").ListIndex(), 0);
-  EXPECT_TRUE(h.Element<BevelButton>("TuEsButton").NimmtFokus());
-  EXPECT_FALSE(h.Element<BevelButton>("KillLastOrder3").NimmtFokus());
-  EXPECT_EQ(h.Element<BevelButton>("TuEsButton").Caption(), "Ausführen");
+  for (const EditFeld* versteckt : {&h.aF(), &h.bF(), &h.cF(), &h.dF(), &h.GradF()})
+    EXPECT_FALSE(versteckt->Visible()) << versteckt->Name();
+  EXPECT_TRUE(h.InfoF().ReadOnly());
+  EXPECT_TRUE(h.InfoF().MultiLine());
+  EXPECT_EQ(h.LastInfoF().Text(), "\r");
+  EXPECT_TRUE(h.FiguratLB().ZeilenZiehbar());
+  EXPECT_TRUE(h.ProtokollBox().ZeilenZiehbar());
+  EXPECT_FALSE(h.G1ListB().ZeilenZiehbar());
+  EXPECT_EQ(h.ProtoInfoT().Text(), "Beschreibungsfenster aktiv");
+  EXPECT_EQ(h.PopupMenu1().Eintraege().size(), 7u);
+  EXPECT_EQ(h.PopupMenu1().ListIndex(), 0);
+  EXPECT_TRUE(h.TuEsButton().NimmtFokus());
+  EXPECT_FALSE(h.KillLastOrder3().NimmtFokus());
+  EXPECT_EQ(h.TuEsButton().Caption(), "Ausführen");
   if (IstQt()) {
-    auto* w = Qt().Widget(h.Element<EditFeld>("GnameF"));
+    auto* w = Qt().Widget(h.GnameF());
     ASSERT_TRUE(w);
     EXPECT_EQ(w->geometry(), QRect(22, 10, 69, 51));
-    auto* last = qobject_cast<QPlainTextEdit*>(Qt().Widget(h.Element<EditFeld>("LastInfoF")));
+    auto* last = qobject_cast<QPlainTextEdit*>(Qt().Widget(h.LastInfoF()));
     ASSERT_TRUE(last);
     EXPECT_EQ(last->toPlainText(), "\n");
   }
@@ -178,10 +179,10 @@ TEST_P(Start, HelpWindowIsHiddenAndShownAgain) {
   EXPECT_EQ(hilfe.Width(), 502);
   EXPECT_EQ(hilfe.Height(), 652);
   EXPECT_FALSE(hilfe.Layout().schliessfeld);
-  auto& text = hilfe.Element<EditFeld>("InfoTxt");
+  auto& text = hilfe.InfoTxt();
   EXPECT_TRUE(text.ReadOnly());
   EXPECT_EQ(text.Text().rfind("Hilfe zum Programm Figurat3D ( V0.1)\r", 0), 0u);
-  hilfe.Element<BevelButton>("HilfeB").BenutzerKlickt();
+  hilfe.HilfeB().BenutzerKlickt();
   EXPECT_FALSE(hilfe.Visible());
   EXPECT_EQ(&HilfeFenster::Instanz(), &hilfe);
   // The window has no close box: a close request leaves it where it is.
@@ -203,8 +204,8 @@ TEST_P(Start, InformationWindowClosedComesBackFresh) {
   EXPECT_EQ(info.Width(), 536);
   EXPECT_EQ(info.Height(), 430);
   EXPECT_TRUE(info.Layout().schliessfeld);
-  EXPECT_FALSE(info.Element<EditFeld>("InfoF").Text().empty());
-  info.Element<BevelButton>("InfoB").BenutzerKlickt();
+  EXPECT_FALSE(info.InfoF().Text().empty());
+  info.InfoB().BenutzerKlickt();
   EXPECT_FALSE(info.Visible());
   if (IstQt())
     Qt().Widget(info)->close();

@@ -19,91 +19,90 @@
 namespace {
 
 using plattform::EditFeld;
-using plattform::ListBox;
 
 TEST_F(Unterricht, AWholeLesson) {
   // Four points from numbers: with the button, Return in the name field and
   // Return in a number field.
-  Kuerzel(W("GnameF"), Qt::Key_A);
-  EXPECT_TRUE(W("aF")->isVisible());
-  Tippe("GnameF", "A");
-  Tippe("aF", "1");
-  Tippe("bF", "0");
-  Tippe("cF", "0");
-  Klicke("TuEsButton");
-  Tippe("aF", "0");
-  Tippe("bF", "2");
-  Tippe("cF", "0");
-  Tippe("GnameF", "B");
-  QTest::keyClick(W("GnameF"), Qt::Key_Return);
-  Tippe("GnameF", "C");
-  Tippe("aF", "0");
-  Tippe("bF", "0");
-  Tippe("cF", "3");
-  QTest::keyClick(W("cF"), Qt::Key_Return);
+  Kuerzel(W(h().GnameF()), Qt::Key_A);
+  EXPECT_TRUE(W(h().aF())->isVisible());
+  Tippe(h().GnameF(), "A");
+  Tippe(h().aF(), "1");
+  Tippe(h().bF(), "0");
+  Tippe(h().cF(), "0");
+  Klicke(h().TuEsButton());
+  Tippe(h().aF(), "0");
+  Tippe(h().bF(), "2");
+  Tippe(h().cF(), "0");
+  Tippe(h().GnameF(), "B");
+  QTest::keyClick(W(h().GnameF()), Qt::Key_Return);
+  Tippe(h().GnameF(), "C");
+  Tippe(h().aF(), "0");
+  Tippe(h().bF(), "0");
+  Tippe(h().cF(), "3");
+  QTest::keyClick(W(h().cF()), Qt::Key_Return);
   // The window's Return latched: neither a second one nor the button does
   // anything until the pointer moves.
-  QTest::keyClick(W("cF"), Qt::Key_Return);
-  Klicke("TuEsButton");
-  EXPECT_EQ(L("ProtokollBox")->Anzahl(), 3);
+  QTest::keyClick(W(h().cF()), Qt::Key_Return);
+  Klicke(h().TuEsButton());
+  EXPECT_EQ(L(h().ProtokollBox())->Anzahl(), 3);
   Bewege();
-  Tippe("GnameF", "D");
-  Tippe("aF", "1");
-  Tippe("bF", "1");
-  Tippe("cF", "1");
-  QTest::keyClick(W("cF"), Qt::Key_Return);
+  Tippe(h().GnameF(), "D");
+  Tippe(h().aF(), "1");
+  Tippe(h().bF(), "1");
+  Tippe(h().cF(), "1");
+  QTest::keyClick(W(h().cF()), Qt::Key_Return);
   Bewege();
 
   // A line, a plane, a line through the origin and its intersection with the plane.
-  Kuerzel(W("GnameF"), Qt::Key_2);
-  Tippe("GnameF", "g");
-  Waehle("G1ListB", "A");
-  Waehle("G2ListB", "B");
-  Klicke("TuEsButton");
-  Kuerzel(W("GnameF"), Qt::Key_3);
-  Tippe("GnameF", "E");
-  Waehle("G1ListB", "A");
-  Waehle("G2ListB", "B");
-  Waehle("G3ListB", "C");
-  Klicke("TuEsButton");
+  Kuerzel(W(h().GnameF()), Qt::Key_2);
+  Tippe(h().GnameF(), "g");
+  Waehle(h().G1ListB(), "A");
+  Waehle(h().G2ListB(), "B");
+  Klicke(h().TuEsButton());
+  Kuerzel(W(h().GnameF()), Qt::Key_3);
+  Tippe(h().GnameF(), "E");
+  Waehle(h().G1ListB(), "A");
+  Waehle(h().G2ListB(), "B");
+  Waehle(h().G3ListB(), "C");
+  Klicke(h().TuEsButton());
   Menue(MenuBar1().GGeradePP());
-  Tippe("GnameF", "k");
-  Waehle("G1ListB", "O");
-  Waehle("G2ListB", "D");
-  Klicke("TuEsButton");
+  Tippe(h().GnameF(), "k");
+  Waehle(h().G1ListB(), "O");
+  Waehle(h().G2ListB(), "D");
+  Klicke(h().TuEsButton());
   // Ctrl+C is the intersection, also while an edit field has the focus.
-  Kuerzel(W("GnameF"), Qt::Key_C);
-  Tippe("GnameF", "S");
-  Waehle("G1ListB", "k");
-  Waehle("G2ListB", "E");
-  Klicke("TuEsButton");
+  Kuerzel(W(h().GnameF()), Qt::Key_C);
+  Tippe(h().GnameF(), "S");
+  Waehle(h().G1ListB(), "k");
+  Waehle(h().G2ListB(), "E");
+  Klicke(h().TuEsButton());
   // The mirror image of D at E.
-  Kuerzel(W("GnameF"), Qt::Key_M);
-  Tippe("GnameF", "M");
-  Waehle("G1ListB", "D");
-  Waehle("G2ListB", "E");
-  Klicke("TuEsButton");
+  Kuerzel(W(h().GnameF()), Qt::Key_M);
+  Tippe(h().GnameF(), "M");
+  Waehle(h().G1ListB(), "D");
+  Waehle(h().G2ListB(), "E");
+  Klicke(h().TuEsButton());
 
   // Descriptions: the line, the angle between it and the plane, a triangle in detail.
   Menue(MenuBar1().AusgabeZeige());
-  Waehle("G1ListB", "g");
-  Klicke("TuEsButton");
-  Kuerzel(W("TuEsButton"), Qt::Key_W);
-  Waehle("G1ListB", "g");
-  Waehle("G2ListB", "E");
-  Klicke("TuEsButton");
+  Waehle(h().G1ListB(), "g");
+  Klicke(h().TuEsButton());
+  Kuerzel(W(h().TuEsButton()), Qt::Key_W);
+  Waehle(h().G1ListB(), "g");
+  Waehle(h().G2ListB(), "E");
+  Klicke(h().TuEsButton());
   Menue(MenuBar1().FiguratDreieck());
-  Tippe("GnameF", "T");
-  Waehle("G1ListB", "A");
-  Waehle("G2ListB", "B");
-  Waehle("G3ListB", "C");
-  Klicke("TuEsButton");
+  Tippe(h().GnameF(), "T");
+  Waehle(h().G1ListB(), "A");
+  Waehle(h().G2ListB(), "B");
+  Waehle(h().G3ListB(), "C");
+  Klicke(h().TuEsButton());
   Menue(MenuBar1().AusgabeBeschreibe());
-  Waehle("G1ListB", "T");
-  Klicke("TuEsButton");
+  Waehle(h().G1ListB(), "T");
+  Klicke(h().TuEsButton());
   Menue(MenuBar1().AllesZeichnen());
 
-  EXPECT_EQ(Zeilen("ProtokollBox"),
+  EXPECT_EQ(Zeilen(h().ProtokollBox()),
             (std::vector<std::string>{
                 "<1>    A ist der Punkt mit dem Koordinatentripel: (1|0|0) ",
                 "<2>    B ist der Punkt mit dem Koordinatentripel: (0|2|0) ",
@@ -121,8 +120,8 @@ TEST_F(Unterricht, AWholeLesson) {
                 "<14>    Zeichne alles ",
             }));
   // The command list follows: its newest row is in view.
-  EXPECT_TRUE(ImBlick("ProtokollBox", 13));
-  EXPECT_FALSE(ImBlick("ProtokollBox", 0));
+  EXPECT_TRUE(ImBlick(h().ProtokollBox(), 13));
+  EXPECT_FALSE(ImBlick(h().ProtokollBox(), 0));
   // S = (6/11, 6/11, 6/11); M = D − 10/49·(6, 3, 2); the triangle has the sides √5, √13, √10 and the area 7/2.
   for (const char* zeile : {"E hat die Gleichung 6x + 3y + 2z = 6",
                             "S ist der Punkt mit dem Koordinatentripel (0.545455 | 0.545455 | 0.545455)",
@@ -133,40 +132,40 @@ TEST_F(Unterricht, AWholeLesson) {
                             "Der Flächeninhalt des Dreiecks beträgt 3.5"})
     EXPECT_TRUE(Beschreibung(zeile)) << zeile;
   EXPECT_EQ(Info().rfind("\nDas Dreieck T mit den Ecken A, B und C hat folgende Eigenschaften: \n", 0), 0u);
-  EXPECT_EQ(Zeilen("FiguratLB").size(), 11u);
+  EXPECT_EQ(Zeilen(h().FiguratLB()).size(), 11u);
   EXPECT_TRUE(Figurat("T").sichtbar());
 
   // The angle's row dropped on the delete field: the list runs again without it.
-  Ziehe("ProtokollBox", "<11>", "LoeschF");
-  EXPECT_EQ(L("ProtokollBox")->Anzahl(), 13);
+  Ziehe(h().ProtokollBox(), "<11>", h().LoeschF());
+  EXPECT_EQ(L(h().ProtokollBox())->Anzahl(), 13);
   EXPECT_FALSE(Beschreibung("Der Winkel zwischen g und E beträgt 0º"));
   // A double-click on the mirror image's row moves the last command behind it.
-  Doppelklick("ProtokollBox", "<9>");
-  EXPECT_EQ(Zeilen("ProtokollBox")[9], "<10>    Zeichne alles ");
+  Doppelklick(h().ProtokollBox(), "<9>");
+  EXPECT_EQ(Zeilen(h().ProtokollBox())[9], "<10>    Zeichne alles ");
   // Ctrl+Z brings the angle back at the end, without running it.
-  L("ProtokollBox")->ZeigeZeile(0);
-  Kuerzel(W("GnameF"), Qt::Key_Z);
-  EXPECT_EQ(Zeilen("ProtokollBox").back(), "<14>    Berechne den Winkel zwischen den Figuratn: g und: E ");
-  EXPECT_TRUE(ImBlick("ProtokollBox", 13));
+  L(h().ProtokollBox())->ZeigeZeile(0);
+  Kuerzel(W(h().GnameF()), Qt::Key_Z);
+  EXPECT_EQ(Zeilen(h().ProtokollBox()).back(), "<14>    Berechne den Winkel zwischen den Figuratn: g und: E ");
+  EXPECT_TRUE(ImBlick(h().ProtokollBox(), 13));
   EXPECT_FALSE(Beschreibung("Der Winkel zwischen g und E beträgt 0º"));
 
   // A gets new coordinates in its dialog; everything built on it follows.
-  Doppelklick("FiguratLB", "A ", Qt::ShiftModifier);
+  Doppelklick(h().FiguratLB(), "A ", Qt::ShiftModifier);
   KoordFenster& dialog = KoordFenster::Instanz();
   ASSERT_TRUE(dialog.Warten);
   QWidget* dialogfenster = Qt().Widget(dialog);
   EXPECT_TRUE(dialogfenster->isVisible());
   EXPECT_EQ(dialogfenster->windowTitle(), "Ändern von Koordinaten");
-  auto* x = qobject_cast<QLineEdit*>(Qt().Widget(dialog.Element<EditFeld>("xF")));
+  auto* x = qobject_cast<QLineEdit*>(Qt().Widget(dialog.xF()));
   EXPECT_EQ(x->text(), "1");
   QTest::mouseClick(x, Qt::LeftButton);
   x->selectAll();
   QTest::keyClicks(x, "2");
   // The main window executes nothing while the dialog waits.
-  Klicke("TuEsButton");
-  EXPECT_EQ(L("ProtokollBox")->Anzahl(), 14);
+  Klicke(h().TuEsButton());
+  EXPECT_EQ(L(h().ProtokollBox())->Anzahl(), 14);
   Bildschirmfoto(Qt(), dialog, "unterricht-koordinaten.png");
-  QTest::mouseClick(Qt().Widget(dialog.Element<plattform::BevelButton>("AktualisierenB")), Qt::LeftButton);
+  QTest::mouseClick(Qt().Widget(dialog.AktualisierenB()), Qt::LeftButton);
   EXPECT_FALSE(dialogfenster->isVisible());
   EXPECT_FALSE(dialog.Warten);
 
@@ -193,28 +192,28 @@ TEST_F(Unterricht, AWholeLesson) {
       "M ist der Punkt mit dem Koordinatentripel (0.454545 | 0.454545 | 0.636364)",
       "L(A|B) = 2.828427,   L(B|C) = 3.605551,   L(C|A) = 3.605551",
       "Der Flächeninhalt des Dreiecks beträgt 4.690416"};
-  EXPECT_EQ(Zeilen("ProtokollBox"), ende);
+  EXPECT_EQ(Zeilen(h().ProtokollBox()), ende);
   for (const char* zeile : beschreibungen) EXPECT_TRUE(Beschreibung(zeile)) << zeile;
   // The angle, now last in the list, writes its text on top.
   EXPECT_EQ(Info().rfind("\nDer Winkel zwischen g und E beträgt 0º\n\nDas Dreieck T", 0), 0u);
 
   // Saved with Ctrl+S, everything deleted with Ctrl+N, loaded back with Ctrl+O.
   Skript().WaehleDatei(Datei());
-  Kuerzel(W("GnameF"), Qt::Key_S);
+  Kuerzel(W(h().GnameF()), Qt::Key_S);
   std::string datei;
   ASSERT_TRUE(P().Dateidienst().Lese(Datei(), datei) == plattform::Dateien::Lesen::Gelesen);
   EXPECT_EQ(datei, h().Protokoll() + "\n");
   Skript().Antworte(1);
-  Kuerzel(W("GnameF"), Qt::Key_N);
+  Kuerzel(W(h().GnameF()), Qt::Key_N);
   EXPECT_EQ(Meldungen(), std::vector<std::string>{"Nach Drücken von 'ok' wird alles gelöscht!"});
-  EXPECT_EQ(L("ProtokollBox")->Anzahl(), 0);
-  EXPECT_EQ(Zeilen("FiguratLB").size(), 1u);
+  EXPECT_EQ(L(h().ProtokollBox())->Anzahl(), 0);
+  EXPECT_EQ(Zeilen(h().FiguratLB()).size(), 1u);
   EXPECT_EQ(Info(), "");
   Skript().WaehleDatei(Datei());
-  Kuerzel(W("GnameF"), Qt::Key_O);
-  EXPECT_EQ(Zeilen("ProtokollBox"), ende);
+  Kuerzel(W(h().GnameF()), Qt::Key_O);
+  EXPECT_EQ(Zeilen(h().ProtokollBox()), ende);
   for (const char* zeile : beschreibungen) EXPECT_TRUE(Beschreibung(zeile)) << zeile;
-  EXPECT_EQ(Zeilen("FiguratLB").size(), 11u);
+  EXPECT_EQ(Zeilen(h().FiguratLB()).size(), 11u);
   // Drawn by "Zeichne alles", which now comes before the triangle.
   EXPECT_TRUE(Figurat("S").sichtbar());
   EXPECT_FALSE(Figurat("T").sichtbar());
@@ -222,7 +221,7 @@ TEST_F(Unterricht, AWholeLesson) {
   Bildschirmfoto(Qt(), h(), "unterricht-hauptfenster.png");
   // A smaller scale brings every point into the picture.
   GrafikFenster& grafik = GrafikFenster::Instanz();
-  qobject_cast<QSlider*>(Qt().Widget(grafik.Element<plattform::Slider>("faktr")))->setValue(150);
+  qobject_cast<QSlider*>(Qt().Widget(grafik.faktr()))->setValue(150);
   EXPECT_EQ(grafik.faktor, 150);
   Bildschirmfoto(Qt(), grafik, "unterricht-grafik.png");
 }
@@ -230,62 +229,64 @@ TEST_F(Unterricht, AWholeLesson) {
 TEST_F(Unterricht, CollectionPlaneDialogAndTheSmallerWindows) {
   Zahlpunkt("A", "1", "0", "0");
   Zahlpunkt("B", "0", "1", "0");
-  Kuerzel(W("GnameF"), Qt::Key_E);
-  Tippe("GnameF", "E");
-  Tippe("aF", "2");
-  Tippe("bF", "4");
-  Tippe("cF", "6");
-  Tippe("dF", "8");
-  Klicke("TuEsButton");
+  Kuerzel(W(h().GnameF()), Qt::Key_E);
+  Tippe(h().GnameF(), "E");
+  Tippe(h().aF(), "2");
+  Tippe(h().bF(), "4");
+  Tippe(h().cF(), "6");
+  Tippe(h().dF(), "8");
+  Klicke(h().TuEsButton());
 
   // A collection gathered on the collection field, each member once.
   Menue(MenuBar1().FiguratSammlung());
-  Tippe("GnameF", "Z");
-  Ziehe("FiguratLB", "A ", "SammelF");
-  Ziehe("FiguratLB", "B ", "SammelF");
-  Ziehe("FiguratLB", "A ", "SammelF");
-  EXPECT_EQ(W<QLineEdit>("SammelF")->text(), "");
-  EXPECT_EQ(W<QPlainTextEdit>("LastInfoF")->toPlainText(), "Sammelobjekte:\nA,B");
-  QTest::keyClick(W("GnameF"), Qt::Key_Return);
-  EXPECT_EQ(Zeilen("ProtokollBox").back(), "<4>    Z ist die Sammlung der Figurat: A,B ");
+  Tippe(h().GnameF(), "Z");
+  Ziehe(h().FiguratLB(), "A ", h().SammelF());
+  Ziehe(h().FiguratLB(), "B ", h().SammelF());
+  Ziehe(h().FiguratLB(), "A ", h().SammelF());
+  EXPECT_EQ(W<QLineEdit>(h().SammelF())->text(), "");
+  EXPECT_EQ(W<QPlainTextEdit>(h().LastInfoF())->toPlainText(), "Sammelobjekte:\nA,B");
+  QTest::keyClick(W(h().GnameF()), Qt::Key_Return);
+  EXPECT_EQ(Zeilen(h().ProtokollBox()).back(), "<4>    Z ist die Sammlung der Figurat: A,B ");
 
   // The plane's dialog shows the simplified normal; a zero normal is refused.
-  Doppelklick("FiguratLB", "E ", Qt::ShiftModifier);
+  Doppelklick(h().FiguratLB(), "E ", Qt::ShiftModifier);
   GlFenster& dialog = GlFenster::Instanz();
   ASSERT_TRUE(dialog.Warten);
-  auto feld = [&](const char* name) { return qobject_cast<QLineEdit*>(Qt().Widget(dialog.Element<EditFeld>(name))); };
-  EXPECT_EQ(feld("xF")->text() + feld("yF")->text() + feld("zF")->text() + feld("dF")->text(), "1234");
+  EXPECT_EQ(W<QLineEdit>(dialog.xF())->text() + W<QLineEdit>(dialog.yF())->text() + W<QLineEdit>(dialog.zF())->text() +
+                W<QLineEdit>(dialog.dF())->text(),
+            "1234");
   Bildschirmfoto(Qt(), dialog, "unterricht-ebenengleichung.png");
-  for (const char* name : {"xF", "yF", "zF"}) {
-    QTest::mouseClick(feld(name), Qt::LeftButton);
-    feld(name)->selectAll();
-    QTest::keyClicks(feld(name), "0");
+  for (const EditFeld* f : {&dialog.xF(), &dialog.yF(), &dialog.zF()}) {
+    auto* feld = W<QLineEdit>(*f);
+    QTest::mouseClick(feld, Qt::LeftButton);
+    feld->selectAll();
+    QTest::keyClicks(feld, "0");
   }
-  QTest::mouseClick(Qt().Widget(dialog.Element<plattform::BevelButton>("AktualisierenB")), Qt::LeftButton);
+  QTest::mouseClick(Qt().Widget(dialog.AktualisierenB()), Qt::LeftButton);
   EXPECT_FALSE(Qt().Widget(dialog)->isVisible());
-  EXPECT_EQ(W<QPlainTextEdit>("HinweisF")->toPlainText(),
+  EXPECT_EQ(W<QPlainTextEdit>(h().HinweisF())->toPlainText(),
             "Die Koeffizienten von x, y, z dürfen nicht alle den Wert null haben.");
-  EXPECT_EQ(Zeilen("ProtokollBox")[2], "<3>    E ist die Ebene mit der Gleichung: 2x + 4y + 6z = 8 ");
+  EXPECT_EQ(Zeilen(h().ProtokollBox())[2], "<3>    E ist die Ebene mit der Gleichung: 2x + 4y + 6z = 8 ");
 
   // Two decimals from the popup, then the command list to the clipboard.
-  auto* popup = W<QComboBox>("PopupMenu1");
+  auto* popup = W<QComboBox>(h().PopupMenu1());
   QTest::keyClick(popup, Qt::Key_Down);
   QTest::keyClick(popup, Qt::Key_Down);
   EXPECT_EQ(h().Dezimalen, 2);
-  Klicke("BefListe2ClipbB1");
+  Klicke(h().BefListe2ClipbB1());
   EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(),
             "\n<1>    A ist der Punkt mit dem Koordinatentripel: (1|0|0) \n"
             "<2>    B ist der Punkt mit dem Koordinatentripel: (0|1|0) \n"
             "<3>    E ist die Ebene mit der Gleichung: 2x + 4y + 6z = 8 \n"
             "<4>    Z ist die Sammlung der Figurat: A,B \n");
-  Klicke("SprachInfoB");
+  Klicke(h().SprachInfoB());
   ASSERT_EQ(Meldungen().size(), 1u);
 
   // Help and information by their shortcuts.
-  Kuerzel(W("GnameF"), Qt::Key_H);
+  Kuerzel(W(h().GnameF()), Qt::Key_H);
   EXPECT_TRUE(Qt().Widget(HilfeFenster::Instanz())->isVisible());
   Bildschirmfoto(Qt(), HilfeFenster::Instanz(), "unterricht-hilfe.png");
-  Kuerzel(W("GnameF"), Qt::Key_I);
+  Kuerzel(W(h().GnameF()), Qt::Key_I);
   EXPECT_TRUE(Qt().Widget(InformFenster::Instanz())->isVisible());
   Bildschirmfoto(Qt(), InformFenster::Instanz(), "unterricht-info.png");
 }
@@ -311,27 +312,27 @@ class Abbildungen : public QObject {
 
 TEST_F(Unterricht, TheProgramsFocusMovesNeitherRemapsTheWindowNorLosesTheKey) {
   Abbildungen zaehler(fenster_);
-  Kuerzel(W("GnameF"), Qt::Key_A);
-  EXPECT_EQ(QApplication::focusWidget(), W("GnameF"));
-  Kuerzel(W("GnameF"), Qt::Key_E);
-  Tippe("aF", "1");
+  Kuerzel(W(h().GnameF()), Qt::Key_A);
+  EXPECT_EQ(QApplication::focusWidget(), W(h().GnameF()));
+  Kuerzel(W(h().GnameF()), Qt::Key_E);
+  Tippe(h().aF(), "1");
   // Ctrl+2 from another field takes the focus to the name field.
-  Kuerzel(W("aF"), Qt::Key_2);
-  EXPECT_EQ(QApplication::focusWidget(), W("GnameF"));
+  Kuerzel(W(h().aF()), Qt::Key_2);
+  EXPECT_EQ(QApplication::focusWidget(), W(h().GnameF()));
   Menue(MenuBar1().NumPunkt());
-  Tippe("GnameF", "P");
-  Klicke("TuEsButton");
-  EXPECT_EQ(QApplication::focusWidget(), W("GnameF"));
+  Tippe(h().GnameF(), "P");
+  Klicke(h().TuEsButton());
+  EXPECT_EQ(QApplication::focusWidget(), W(h().GnameF()));
   // A key typed now goes where the program put the focus.
   QTest::keyClick(fenster_->windowHandle(), 'Q');
-  EXPECT_EQ(W<QLineEdit>("GnameF")->text(), "Q");
+  EXPECT_EQ(W<QLineEdit>(h().GnameF())->text(), "Q");
   // "Zeige" hides the name field; the next kind with a name shows it and gives it the key.
   Menue(MenuBar1().AusgabeZeige());
-  EXPECT_FALSE(W("GnameF")->isVisible());
-  Kuerzel(W("TuEsButton"), Qt::Key_2);
-  EXPECT_EQ(QApplication::focusWidget(), W("GnameF"));
+  EXPECT_FALSE(W(h().GnameF())->isVisible());
+  Kuerzel(W(h().TuEsButton()), Qt::Key_2);
+  EXPECT_EQ(QApplication::focusWidget(), W(h().GnameF()));
   QTest::keyClick(fenster_->windowHandle(), 'R');
-  EXPECT_EQ(W<QLineEdit>("GnameF")->text(), "QR");
+  EXPECT_EQ(W<QLineEdit>(h().GnameF())->text(), "QR");
   EXPECT_EQ(zaehler.gezeigt, 0);
   EXPECT_EQ(zaehler.versteckt, 0);
   EXPECT_FALSE(zaehler.NeuErzeugt());
@@ -340,23 +341,23 @@ TEST_F(Unterricht, TheProgramsFocusMovesNeitherRemapsTheWindowNorLosesTheKey) {
 
 TEST_F(Unterricht, FieldsTheProgramFillsShowTheirBeginning) {
   Zahlpunkt("A", "1/3", "2/3", "1");
-  Doppelklick("FiguratLB", "A ", Qt::ShiftModifier);
+  Doppelklick(h().FiguratLB(), "A ", Qt::ShiftModifier);
   KoordFenster& dialog = KoordFenster::Instanz();
-  for (auto [name, anfang] : {std::pair{"xF", "0.333"}, {"yF", "0.666"}}) {
-    auto* feld = qobject_cast<QLineEdit*>(Qt().Widget(dialog.Element<EditFeld>(name)));
-    EXPECT_TRUE(feld->text().startsWith(anfang)) << name;
-    EXPECT_EQ(feld->cursorPosition(), 0) << name;
+  for (auto [f, anfang] : {std::pair<const EditFeld*, const char*>{&dialog.xF(), "0.333"}, {&dialog.yF(), "0.666"}}) {
+    auto* feld = W<QLineEdit>(*f);
+    EXPECT_TRUE(feld->text().startsWith(anfang)) << f->Name();
+    EXPECT_EQ(feld->cursorPosition(), 0) << f->Name();
   }
-  QTest::mouseClick(Qt().Widget(dialog.Element<plattform::BevelButton>("AbbrechB")), Qt::LeftButton);
+  QTest::mouseClick(Qt().Widget(dialog.AbbrechB()), Qt::LeftButton);
   // Several lines: the newest description stands first, and it is what shows.
   for (int i = 0; i < 12; ++i) Zahlpunkt("", "1/7", "2/7", "3/7");
-  auto* info = W<QPlainTextEdit>("InfoF");
+  auto* info = W<QPlainTextEdit>(h().InfoF());
   EXPECT_GT(info->verticalScrollBar()->maximum(), 0);
   EXPECT_EQ(info->verticalScrollBar()->value(), 0);
   EXPECT_EQ(info->textCursor().position(), 0);
   // What the user drops, the cursor stands behind, ready for more.
-  Ziehe("FiguratLB", "A ", "GnameF");
-  auto* name = W<QLineEdit>("GnameF");
+  Ziehe(h().FiguratLB(), "A ", h().GnameF());
+  auto* name = W<QLineEdit>(h().GnameF());
   EXPECT_FALSE(name->text().isEmpty());
   EXPECT_EQ(name->cursorPosition(), name->text().size());
 }
@@ -366,14 +367,14 @@ TEST_F(Unterricht, FieldsTheProgramFillsShowTheirBeginning) {
 TEST_F(Unterricht, AutomaticNumbersAreTakenForEveryNamelessCommand) {
   Zahlpunkt("A", "1", "0", "0");
   Menue(MenuBar1().AusgabeZeige());
-  Waehle("G1ListB", "A");
-  Klicke("TuEsButton");
-  Klicke("TuEsButton");
+  Waehle(h().G1ListB(), "A");
+  Klicke(h().TuEsButton());
+  Klicke(h().TuEsButton());
   Zahlpunkt("", "0", "1", "0");
   Menue(MenuBar1().NumEbene());
-  for (const char* feld : {"aF", "bF", "cF"}) Tippe(feld, "0");
-  Tippe("dF", "1");
-  Klicke("TuEsButton");
+  for (const EditFeld* feld : {&h().aF(), &h().bF(), &h().cF()}) Tippe(*feld, "0");
+  Tippe(h().dF(), "1");
+  Klicke(h().TuEsButton());
   EXPECT_EQ(Meldungen(), std::vector<std::string>{"Die Koeffizienten von x, y, z dürfen nicht alle den Wert null haben"});
   Zahlpunkt("", "0", "0", "1");
   std::vector<std::string> namen;
@@ -386,37 +387,37 @@ TEST_F(Unterricht, MinusWithNoPairChosenSeparatesNothingAfterTheListWasRefilled)
   Zahlpunkt("B", "0", "1", "0");
   GrafikFenster& grafik = GrafikFenster::Instanz();
   QWidget* grafikfenster = Qt().Widget(grafik);
-  auto* paare = dynamic_cast<plattform::qt::Listenansicht*>(Qt().Widget(grafik.Element<ListBox>("PunktpaarLB")));
+  auto* paare = dynamic_cast<plattform::qt::Listenansicht*>(Qt().Widget(grafik.PunktpaarLB()));
   ASSERT_TRUE(paare);
-  QWidget* minus = Qt().Widget(grafik.Element<plattform::BevelButton>("getrenntB"));
+  QWidget* minus = Qt().Widget(grafik.getrenntB());
   auto zurueck = [&] {
     grafikfenster->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(grafikfenster));
   };
   zurueck();
   // "Test" runs the list again, which fills the pair list.
-  QTest::mouseClick(Qt().Widget(grafik.Element<plattform::BevelButton>("BevelButton1")), Qt::LeftButton);
+  QTest::mouseClick(Qt().Widget(grafik.BevelButton1()), Qt::LeftButton);
   int zeile = -1;
   for (int i = 0; i < paare->Anzahl(); ++i)
     if (Text(paare, i) == "A:B") zeile = i;
   ASSERT_GE(zeile, 0);
   QTest::mouseClick(paare->viewport(), Qt::LeftButton, {}, paare->Zeilenrechteck(zeile).center());
   QTest::mouseClick(minus, Qt::LeftButton);
-  EXPECT_EQ(Zeilen("ProtokollBox").back(), "<3>    Trenne: A und: B ");
+  EXPECT_EQ(Zeilen(h().ProtokollBox()).back(), "<3>    Trenne: A und: B ");
   EXPECT_EQ(paare->Gewaehlt(), -1);
 
   // To the main window's clipboard button and back: the list has the focus
   // again, and still no pair is chosen.
   fenster_->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(fenster_));
-  Klicke("BefListe2ClipbB1");
+  Klicke(h().BefListe2ClipbB1());
   zurueck();
   paare->setFocus();
   QApplication::processEvents();
   EXPECT_EQ(paare->Gewaehlt(), -1);
   QTest::mouseClick(minus, Qt::LeftButton);
-  EXPECT_EQ(Zeilen("ProtokollBox").size(), 3u);
-  EXPECT_EQ(grafik.Element<ListBox>("PunktpaarLB").ListIndex(), -1);
+  EXPECT_EQ(Zeilen(h().ProtokollBox()).size(), 3u);
+  EXPECT_EQ(grafik.PunktpaarLB().ListIndex(), -1);
 }
 
 TEST_F(Unterricht, ANameOfAMillionCharactersLoadsAndItsRowsAndLinesAreShownCut) {
@@ -425,20 +426,19 @@ TEST_F(Unterricht, ANameOfAMillionCharactersLoadsAndItsRowsAndLinesAreShownCut) 
       Datei(), "<1>    A ist der Punkt mit dem Koordinatentripel: (1|0|0) \r<2>    " + name +
                    " ist der Punkt mit dem Koordinatentripel: (0|1|0) \r<3>    Zeichne alle Punkte \r"));
   Skript().WaehleDatei(Datei());
-  Kuerzel(W("GnameF"), Qt::Key_O);
+  Kuerzel(W(h().GnameF()), Qt::Key_O);
   // The widgets show 2,000 bytes of a line; the model and the clipboard keep it whole.
   const std::string gekuerzt = name.substr(0, 2000) + "\u2026";
-  EXPECT_EQ(Zeilen("ProtokollBox")[1], "<2>    " + name.substr(0, 1993) + "\u2026");
-  EXPECT_EQ(h().Element<ListBox>("ProtokollBox").Zeile(1),
-            "<2>    " + name + " ist der Punkt mit dem Koordinatentripel: (0|1|0) ");
-  EXPECT_EQ(Zeilen("FiguratLB")[Zeile("FiguratLB", "NNN")], gekuerzt);
+  EXPECT_EQ(Zeilen(h().ProtokollBox())[1], "<2>    " + name.substr(0, 1993) + "\u2026");
+  EXPECT_EQ(h().ProtokollBox().Zeile(1), "<2>    " + name + " ist der Punkt mit dem Koordinatentripel: (0|1|0) ");
+  EXPECT_EQ(Zeilen(h().FiguratLB())[Zeile(h().FiguratLB(), "NNN")], gekuerzt);
   EXPECT_TRUE(Beschreibung(gekuerzt));
-  Klicke("Beschr2ClipbB");
+  Klicke(h().Beschr2ClipbB());
   EXPECT_NE(QGuiApplication::clipboard()->text().toStdString().find(
                 "\n" + name + " ist der Punkt mit dem Koordinatentripel (0 | 1 | 0)\n"),
             std::string::npos);
   GrafikFenster& grafik = GrafikFenster::Instanz();
-  auto* paare = dynamic_cast<plattform::qt::Listenansicht*>(Qt().Widget(grafik.Element<ListBox>("PunktpaarLB")));
+  auto* paare = dynamic_cast<plattform::qt::Listenansicht*>(Qt().Widget(grafik.PunktpaarLB()));
   ASSERT_EQ(paare->Anzahl(), 3);
   for (int i = 0; i < 3; ++i) EXPECT_LE(paare->Zeilentext(i).size(), 2001) << i;
 }

@@ -35,9 +35,10 @@ class Unterricht : public ProgrammTest {
   static HauptF& h() { return HauptF::Instanz(); }
   static std::string Datei() { return Testdatei("unterricht.txt"); }
 
+  // The widget that shows the control.
   template <class T = QWidget>
-  T* W(const char* name) {
-    return qobject_cast<T*>(Qt().Widget(*h().Finde(name)));
+  T* W(const plattform::Steuerelement& element) {
+    return qobject_cast<T*>(Qt().Widget(element));
   }
   // A menu item chosen with the mouse.
   void Menue(plattform::MenuItem& punkt) {
@@ -46,42 +47,42 @@ class Unterricht : public ProgrammTest {
     a->trigger();
   }
   void Kuerzel(QWidget* w, Qt::Key taste) { QTest::keyClick(w, taste, Qt::ControlModifier); }
-  void Tippe(const char* feld, const char* text) {
+  void Tippe(const plattform::EditFeld& feld, const char* text) {
     auto* f = W<QLineEdit>(feld);
     QTest::mouseClick(f, Qt::LeftButton);
     QTest::keyClicks(f, text);
   }
-  void Klicke(const char* knopf) { QTest::mouseClick(W(knopf), Qt::LeftButton); }
+  void Klicke(const plattform::BevelButton& knopf) { QTest::mouseClick(W(knopf), Qt::LeftButton); }
   // The pointer moves over the window, away from every field.
   void Bewege() { QTest::mouseMove(fenster_, QPoint(600, 100)); }
-  plattform::qt::Listenansicht* L(const char* liste) {
+  plattform::qt::Listenansicht* L(const plattform::ListBox& liste) {
     auto* l = dynamic_cast<plattform::qt::Listenansicht*>(W(liste));
-    if (!l) throw std::logic_error(liste);
+    if (!l) throw std::logic_error(liste.Name());
     return l;
   }
   static std::string Text(plattform::qt::Listenansicht* l, plattform::Zeilennr zeile) {
     return l->Zeilentext(zeile).toStdString();
   }
   // Wholly within the rows the widget shows.
-  bool ImBlick(const char* liste, plattform::Zeilennr zeile) {
+  bool ImBlick(const plattform::ListBox& liste, plattform::Zeilennr zeile) {
     auto* l = L(liste);
     return zeile >= l->ErsteZeile() && zeile < l->ErsteZeile() + l->ZeilenImBlick();
   }
-  int Zeile(const char* liste, const std::string& anfang) {
+  int Zeile(const plattform::ListBox& liste, const std::string& anfang) {
     auto* l = L(liste);
     for (int i = 0; i < l->Anzahl(); ++i)
       if (Text(l, i).rfind(anfang, 0) == 0) return i;
-    ADD_FAILURE() << liste << " hat keine Zeile " << anfang;
+    ADD_FAILURE() << liste.Name() << " hat keine Zeile " << anfang;
     return -1;
   }
   // The user scrolls the row into view and clicks it.
-  void Waehle(const char* liste, const std::string& anfang) {
+  void Waehle(const plattform::ListBox& liste, const std::string& anfang) {
     auto* l = L(liste);
     int zeile = Zeile(liste, anfang);
     l->ZeigeZeile(zeile);
     QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->Zeilenrechteck(zeile).center());
   }
-  void Doppelklick(const char* liste, const std::string& anfang, Qt::KeyboardModifiers mod = {}) {
+  void Doppelklick(const plattform::ListBox& liste, const std::string& anfang, Qt::KeyboardModifiers mod = {}) {
     auto* l = L(liste);
     int zeile = Zeile(liste, anfang);
     l->ZeigeZeile(zeile);
@@ -90,7 +91,7 @@ class Unterricht : public ProgrammTest {
   }
   // A row dragged onto a drop field, with what the list's drag carries, then
   // the pointer leaving the field.
-  void Ziehe(const char* liste, const std::string& anfang, const char* feld) {
+  void Ziehe(const plattform::ListBox& liste, const std::string& anfang, const plattform::EditFeld& feld) {
     auto daten = L(liste)->BeginneZug(Zeile(liste, anfang));
     ASSERT_TRUE(daten);
     auto* ziel = W<QLineEdit>(feld);
@@ -105,13 +106,13 @@ class Unterricht : public ProgrammTest {
     Bewege();
   }
   // What the widgets show.
-  std::vector<std::string> Zeilen(const char* liste) {
+  std::vector<std::string> Zeilen(const plattform::ListBox& liste) {
     std::vector<std::string> zeilen;
     auto* l = L(liste);
     for (int i = 0; i < l->Anzahl(); ++i) zeilen.push_back(Text(l, i));
     return zeilen;
   }
-  std::string Info() { return W<QPlainTextEdit>("InfoF")->toPlainText().toStdString(); }
+  std::string Info() { return W<QPlainTextEdit>(h().InfoF())->toPlainText().toStdString(); }
   bool Beschreibung(const std::string& zeile) { return ("\n" + Info() + "\n").find("\n" + zeile + "\n") != std::string::npos; }
   static FiguratT& Figurat(const std::string& name) {
     FiguratT* g;
@@ -124,22 +125,22 @@ class Unterricht : public ProgrammTest {
   // A point typed into the numeric bar and executed with the button.
   void Zahlpunkt(const char* name, const char* x, const char* y, const char* z) {
     Menue(MenuBar1().NumPunkt());
-    Tippe("GnameF", name);
-    Tippe("aF", x);
-    Tippe("bF", y);
-    Tippe("cF", z);
-    Klicke("TuEsButton");
+    Tippe(h().GnameF(), name);
+    Tippe(h().aF(), x);
+    Tippe(h().bF(), y);
+    Tippe(h().cF(), z);
+    Klicke(h().TuEsButton());
   }
 
   // A plane likewise.
   void Zahlebene(const char* name, const char* a, const char* b, const char* c, const char* d) {
     Menue(MenuBar1().NumEbene());
-    Tippe("GnameF", name);
-    Tippe("aF", a);
-    Tippe("bF", b);
-    Tippe("cF", c);
-    Tippe("dF", d);
-    Klicke("TuEsButton");
+    Tippe(h().GnameF(), name);
+    Tippe(h().aF(), a);
+    Tippe(h().bF(), b);
+    Tippe(h().cF(), c);
+    Tippe(h().dF(), d);
+    Klicke(h().TuEsButton());
   }
 
   QMainWindow* fenster_ = nullptr;
