@@ -45,8 +45,7 @@ bool Befehlsteil::AufEinzelne(Felder& f, int K) {
   if (K == KennungHinweis) Bedienung().HinweisF.SetzeReadOnly(true);
   if (!art) return false;
   if (art->PrueftNamen() && NameAbgelehnt(f.NeuG)) {
-    plattform::plattform().MsgBox("Der Figuratname " + f.NeuG +
-                                  " ist nicht erlaubt oder bereits für ein anderes Figurat vergeben");
+    plattform::plattform().MsgBox(NameVergeben(f.NeuG));
     plattform::plattform().MsgBox("Diese Warnung wendet sich gegen " + f.NeuG);
     return false;
   }

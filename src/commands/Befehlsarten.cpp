@@ -319,8 +319,8 @@ const Befehlsart* Befehlsart::ZurEingabe(int k) {
   return Zu(k);
 }
 
-constinit const std::array<const Befehlsart*, 61> Befehlsart::nachKennung = [] {
-  std::array<const Befehlsart*, 61> index{};
+constinit const std::array<const Befehlsart*, Befehlsart::Kennungen> Befehlsart::nachKennung = [] {
+  std::array<const Befehlsart*, Kennungen> index{};
   for (const Befehlsart& a : tabelle) index[a.Kennung] = &a;
   return index;
 }();

@@ -141,6 +141,9 @@ struct Befehlsart {
     Wiederholte Wiederholt;
   };
 
+  // The kinds are numbered 0 to Kennungen - 1; those outside the table do nothing.
+  static constexpr int Kennungen = 61;
+
   int Kennung;
   const char* Name;
   const char* Schluessel;
@@ -175,7 +178,7 @@ struct Befehlsart {
   }
   // The row of kind K, nothing for a kind outside the table. Inline: the
   // text of a long list looks up one row for each of its lines.
-  static const Befehlsart* Zu(int K) { return K >= 0 && K <= 60 ? nachKennung[K] : nullptr; }
+  static const Befehlsart* Zu(int K) { return K >= 0 && K < Kennungen ? nachKennung[K] : nullptr; }
   // The rows whose sentences begin like satz: its head is the text up to its
   // first colon, or all of it but the closing blank when it has none. The
   // head of a definition's sentence is taken behind the name.
@@ -188,5 +191,5 @@ struct Befehlsart {
 
  private:
   // The rows by kind, made with the table.
-  static const std::array<const Befehlsart*, 61> nachKennung;
+  static const std::array<const Befehlsart*, Kennungen> nachKennung;
 };

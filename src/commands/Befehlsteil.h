@@ -6,13 +6,12 @@
 #include <string>
 #include <string_view>
 
+#include "commands/Befehlsarten.h"
 #include "commands/Befehlsliste.h"
 #include "graphics/Grafikteil.h"
 #include "platform/Steuerelement.h"
 
 class BefehlT;
-struct Befehlsart;
-struct Felder;
 struct Satzlesung;
 
 // The command list's part of the main window: the list (Befehlsliste), the
@@ -36,7 +35,7 @@ class Befehlsteil : public Grafikteil {
   const std::string& Protokoll() const { return liste_.Text(); }  // the command-list text
   const BefehlT* AktuellerBZeiger() const { return aktuell_; }  // execution cursor
   // The key phrase of each command kind.
-  const std::array<std::string, 61>& BefehlsSchluessel() const { return schluessel_; }
+  const std::array<std::string, Befehlsart::Kennungen>& BefehlsSchluessel() const { return schluessel_; }
   const BefehlT* BLager() const { return liste_.Lager(); }  // command pool and undo stack
   // Properties the main window sets. The kind the input bars are set up for:
   // chosen by the user in its menu, and 0 again only at a fresh start.
@@ -140,7 +139,7 @@ class Befehlsteil : public Grafikteil {
  private:
   std::function<void()> keineEingabe_;
   const BefehlT* aktuell_ = nullptr;
-  std::array<std::string, 61> schluessel_;
+  std::array<std::string, Befehlsart::Kennungen> schluessel_;
   // The operand bar's action, on a collection as the kind says.
   void FiguratAktion();
   // Every command from the cursor AktuellerBZeiger to the end of the list.
@@ -150,6 +149,10 @@ class Befehlsteil : public Grafikteil {
   void LadeProtokoll();
   // The folder of the file last loaded or saved: the file dialogs open there.
   std::string dateiordner_;
+  // What the user is told of a typed name that is not allowed or already taken.
+  static std::string NameVergeben(const std::string& name) {
+    return "Der Figuratname " + name + " ist nicht erlaubt oder bereits für ein anderes Figurat vergeben";
+  }
   // A name with "|" is that of a result of an action on a collection.
   static bool Elementname(const std::string& name);
   // Anwenden on single figures, as on each member of a collection.

@@ -76,8 +76,7 @@ void Befehlsteil::FiguratAktion() {
   // With no kind chosen yet the name is checked as for a definition. A typed
   // name with "|" would pass for the result of an action on a collection.
   if ((!art || art->PrueftNamen()) && (NameAbgelehnt(name) || Elementname(name))) {
-    plattform::plattform().MsgBox("Der Figuratname " + name +
-                                  " ist nicht erlaubt oder bereits für ein anderes Figurat vergeben");
+    plattform::plattform().MsgBox(NameVergeben(name));
     return;
   }
   if (winkel && !Endlich({myval(second)})) {

@@ -167,7 +167,7 @@ void Befehlsteil::Gleichung2GleichungsFeld(std::string_view text, std::array<dou
 
 void Befehlsteil::ErzeugeBefehlsSchluessel() {
   // Index 0 stays empty: it is no kind, and the empty text would occur in every line.
-  for (int i = 1; i <= 60; ++i) {
+  for (int i = 1; i < Befehlsart::Kennungen; ++i) {
     const Befehlsart* art = Befehlsart::Zu(i);
     schluessel_[i] = art ? art->Schluessel : "nicht verwendet";
   }

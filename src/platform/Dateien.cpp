@@ -52,11 +52,16 @@ std::string Zwischenkopf(const std::string& zielname) {
   return ".figurat-" + std::string(hex, sizeof hex) + "-";
 }
 
+// The name of try nummer of the process's write, after the target's kopf.
+std::string MitNummer(const std::string& kopf, long prozess, int nummer) {
+  return kopf + std::to_string(prozess) + "-" + std::to_string(nummer);
+}
+
 // Whether a file of that name is what a write of the target left and that
 // write is over: one of this process, which writes one file at a time, or one
 // of a process that is gone. A write still running elsewhere keeps its file.
-bool IstRest(const std::string& name, const std::string& zielname) {
-  const std::string kopf = Zwischenkopf(zielname);
+// kopf is the target's Zwischenkopf.
+bool IstRest(const std::string& name, const std::string& kopf) {
   if (name.compare(0, kopf.size(), kopf) != 0) return false;
   long prozess = 0;
   int nummer = 0;
@@ -65,7 +70,7 @@ bool IstRest(const std::string& name, const std::string& zielname) {
   if (fehler != std::errc() || p == ende || *p != '-' || std::from_chars(p + 1, ende, nummer).ec != std::errc())
     return false;
   // Only the names this service makes, digit for digit.
-  if (name != Dateien::Zwischenname(zielname, prozess, nummer)) return false;
+  if (name != MitNummer(kopf, prozess, nummer)) return false;
   if (prozess <= 0 || prozess > std::numeric_limits<pid_t>::max()) return false;
   const auto pid = static_cast<pid_t>(prozess);
   return pid == ::getpid() || (::kill(pid, 0) != 0 && errno == ESRCH);
@@ -73,11 +78,11 @@ bool IstRest(const std::string& name, const std::string& zielname) {
 
 // Removes what earlier writes of the target left when they were killed part-way.
 void ResteEntfernen(const fs::path& ziel) {
-  const std::string zielname = ziel.filename().string();
+  const std::string kopf = Zwischenkopf(ziel.filename().string());
   std::error_code fehler;
   for (fs::directory_iterator i(Ordner(ziel), fehler), ende; !fehler && i != ende; i.increment(fehler)) {
     std::error_code art;
-    if (IstRest(i->path().filename().string(), zielname) &&
+    if (IstRest(i->path().filename().string(), kopf) &&
         i->symlink_status(art).type() == fs::file_type::regular)
       ::unlink(i->path().c_str());
   }
@@ -93,7 +98,7 @@ void OrdnerSichern(const fs::path& ziel) {
 }  // namespace
 
 std::string Dateien::Zwischenname(const std::string& zielname, long prozess, int nummer) {
-  return Zwischenkopf(zielname) + std::to_string(prozess) + "-" + std::to_string(nummer);
+  return MitNummer(Zwischenkopf(zielname), prozess, nummer);
 }
 
 Dateien::Lesen Dateien::Lese(const std::string& pfad, std::string& text) const {

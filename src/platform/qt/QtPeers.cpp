@@ -177,6 +177,10 @@ Qt::WindowFlags Fensterflags(const Fensterlayout& l) {
   return flags;
 }
 
+// The start, nearest to anfang, of a stretch as long as laenge inside von to
+// bis (bis excluded); von where it is longer.
+int Innerhalb(int anfang, int laenge, int von, int bis) { return std::clamp(anfang, von, std::max(von, bis - laenge)); }
+
 }  // namespace
 
 void QtFensterPeer::Abgleichen() {
@@ -368,7 +372,7 @@ void QtFensterPeer::Darunter(int oben) {
   const QRect frei = widget_->screen()->availableGeometry();
   Einpassen(QSize(frei.width(), frei.bottom() + 1 - oben));
   const QRect aussen = widget_->frameGeometry();
-  widget_->move(std::clamp(aussen.left(), frei.left(), std::max(frei.left(), frei.right() + 1 - aussen.width())), oben);
+  widget_->move(Innerhalb(aussen.left(), aussen.width(), frei.left(), frei.right() + 1), oben);
 }
 
 void QtFensterPeer::RahmenPruefen() {
@@ -381,8 +385,8 @@ void QtFensterPeer::RahmenPruefen() {
   const QRect frei = widget_->screen()->availableGeometry();
   Einpassen(frei.size());
   const QRect aussen = widget_->frameGeometry();
-  const QPoint ort(std::clamp(aussen.left(), frei.left(), std::max(frei.left(), frei.right() + 1 - aussen.width())),
-                   std::clamp(aussen.top(), frei.top(), std::max(frei.top(), frei.bottom() + 1 - aussen.height())));
+  const QPoint ort(Innerhalb(aussen.left(), aussen.width(), frei.left(), frei.right() + 1),
+                   Innerhalb(aussen.top(), aussen.height(), frei.top(), frei.bottom() + 1));
   if (ort != aussen.topLeft()) widget_->move(ort);
   // The windows that gave way to it give way again, to its new frame.
   for (QtFensterPeer* peer : Gezeigte())
