@@ -143,7 +143,7 @@ TEST_F(Aktion, AusfuehrenKeepsTheKindAndEmptiesTheTypedInput) {
   Tue(KennungGeradePP, "k", "A", "C");
   EXPECT_EQ(Namen(), (V{"A", "B", "C", "g", "h", "k"}));
   EXPECT_EQ(h().AktuelleKennung, KennungGeradePP);
-  for (const plattform::EditFeld* feld : {&h().GnameF(), &h().aF(), &h().bF(), &h().cF(), &h().dF()})
+  for (const EditFeld* feld : {&h().GnameF(), &h().aF(), &h().bF(), &h().cF(), &h().dF()})
     EXPECT_EQ(feld->Text(), "") << feld->Name();
   EXPECT_TRUE(h().GnameF().HatFokus());
   EXPECT_EQ(h().FiguratLB().Zeilen().back(), "k" + std::string(13, ' ') + "Gerade");

@@ -40,13 +40,6 @@ class Massstab : public BefehlTest, public testing::WithParamInterface<Plattform
     zeilen.push_back(text.substr(anfang));
     return zeilen;
   }
-  static const FiguratT& Fig(const std::string& name) {
-    FiguratT* g = nullptr;
-    bool found = false;
-    h().HoleFigurat(name, g, found);
-    EXPECT_TRUE(found) << name;
-    return *g;
-  }
 };
 
 using X3 = std::array<long double, 3>;
@@ -113,8 +106,8 @@ TEST_P(Massstab, LessonsGiveTheFiguresOfTheirShapeAtEverySize) {
        },
        [](const V& meldungen, long double s, bool) {
          EXPECT_TRUE(meldungen.empty());
-         const FiguratT& S1 = Fig("S1");
-         const FiguratT& S2 = Fig("S2");
+         const FiguratT& S1 = Figurat("S1");
+         const FiguratT& S2 = Figurat("S2");
          ASSERT_EQ(S1.Typ, TypGerade);
          ASSERT_EQ(S2.Typ, TypGerade);
          for (X3 p : {X3{30001, 0, 0}, X3{10000, 10000, 10000}})
@@ -148,7 +141,7 @@ TEST_P(Massstab, LessonsGiveTheFiguresOfTheirShapeAtEverySize) {
                   "E wird definiert als Ebene durch die Punkte: A ,: B und: C"};
        },
        [](const V& meldungen, long double s, bool eins) {
-         const FiguratT& E = Fig("E");
+         const FiguratT& E = Figurat("E");
          if (eins) {
            EXPECT_EQ(meldungen, V{"Der Normalenvektor einer Ebene kann nicht der Nullvektor sein"});
            EXPECT_EQ(E.Typ, TypLeer);

@@ -6,7 +6,6 @@
 
 namespace {
 
-using plattform::EditFeld;
 using V = std::vector<std::string>;
 
 class Neustart : public BefehlTest {

@@ -30,7 +30,6 @@ inline std::ostream& operator<<(std::ostream& aus, const V3& v) {
 // The constructions and the layers below them.
 class Konstruktionsfenster final : public Beschreibungskontext<Konstruktionsteil> {
  public:
-  static constexpr const char* Klasse = Kernteil::Klasse;
   static Konstruktionsfenster& Instanz() { return plattform::plattform().Instanz<Konstruktionsfenster>(); }
   // The helpers of the constructions, tested on their own.
   using Konstruktionsteil::EbenenPunkt;

@@ -181,7 +181,6 @@ TEST_P(Massstab, ParallelOnlyWhereNothingDriftsMeasurablyApart) {
   EXPECT_EQ(Schnitt("fuss", "ld").Typ, GER);
   Baue("bild", [](FiguratT*& r, bool& ok) { h().ErzeugeSpiegelbild("ld", "E", r, ok); });
   EXPECT_EQ(Schnitt("bild", "ld").Typ, GER);
-
 }
 
 INSTANTIATE_TEST_SUITE_P(EinsTausendMillion, Massstab, testing::Values(1, 1000, 1000000));

@@ -154,9 +154,10 @@ TEST_F(Gaenge, AWalkerIsAskedAboutThePlacesAheadOfTheWalk) {
         gefragt[q.art].insert(k);
       }
       // Each kind asks about the steps from one on to the last, none left out.
-      for (const auto& [art, schritte] : gefragt)
+      for (const auto& [art, schritte] : gefragt) {
         EXPECT_EQ(*schritte.rbegin() - *schritte.begin() + 1, schritte.size()) << art;
-      for (const auto& [art, schritte] : gefragt) EXPECT_EQ(*schritte.rbegin(), besucht.size() - 1) << art;
+        EXPECT_EQ(*schritte.rbegin(), besucht.size() - 1) << art;
+      }
       if (besucht.size() > 100) {
         EXPECT_EQ(gefragt.size(), 4u);
         for (const auto& [art, schritte] : gefragt) EXPECT_GT(schritte.size(), besucht.size() / 2) << art;

@@ -9,9 +9,8 @@ namespace {
 
 struct V3 { double x, y, z; };
 
-class Vektoren : public Kerntest {
+class Vektoren : public FiguratTest {
  protected:
-  static Kernfenster& h() { return Kernfenster::Instanz(); }
   VektorT& V(double x, double y, double z) {
     VektorT* v;
     h().ErschaffeV(v);

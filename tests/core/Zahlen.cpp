@@ -10,9 +10,8 @@
 
 namespace {
 
-class Zahlen : public Kerntest {
+class Zahlen : public FiguratTest {
  protected:
-  static Kernfenster& h() { return Kernfenster::Instanz(); }
 };
 
 TEST_F(Zahlen, IstNullIsStrictBelowTheTolerance) {

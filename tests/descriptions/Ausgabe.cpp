@@ -1,11 +1,8 @@
 // The output commands: one figure, all figures, a hint.
 
 #include "descriptions/Beschreibungen.h"
-#include "platform/Steuerelement.h"
 
 namespace {
-
-using plattform::EditFeld;
 
 class Ausgabe : public FiguratTest {
  protected:

@@ -1,12 +1,9 @@
 // The detailed descriptions of tetrahedra and triangles and the command that
 // puts them into the description buffer.
 
-
 #include "descriptions/Eckfiguren.h"
 
 namespace {
-
-using plattform::EditFeld;
 
 class Beschreibung : public EckTest {
  protected:

@@ -1,11 +1,8 @@
 // One-line descriptions and the description buffer.
 
-
 #include "descriptions/Beschreibungen.h"
 
 namespace {
-
-using plattform::EditFeld;
 
 class Einzeiler : public FiguratTest {
  protected:

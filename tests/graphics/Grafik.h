@@ -66,13 +66,6 @@ class GrafikTest : public FiguratTest {
     g.Einlisten();
     return g;
   }
-  static FiguratT& Figurat(const std::string& name) {
-    FiguratT* g;
-    bool found;
-    h().HoleFigurat(name, g, found);
-    EXPECT_TRUE(found) << name;
-    return *g;
-  }
   static int Poolgroesse() {
     int n = 0;
     for (const VektorT* v = h().VLager(); v; v = v->zeiger) ++n;

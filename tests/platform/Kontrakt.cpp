@@ -7,7 +7,6 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QDir>
 #include <QDropEvent>
 #include <QDialogButtonBox>
@@ -42,6 +41,7 @@
 #include "platform/Zahltext.h"
 #include "platform/Zeichenflaeche.h"
 #include "platform/qt/Listenansicht.h"
+#include "support/Steuerelemente.h"
 #include "support/Umgebung.h"
 
 using namespace plattform;
@@ -171,11 +171,7 @@ class Kontrakt : public PlattformTest, public ::testing::WithParamInterface<Plat
     if (IstQt()) {
       QTest::keyClicks(W<QLineEdit>(feld), QString::fromStdString(text));
     } else {
-      auto& f = F().Element<EditFeld>(feld);
-      F().BenutzerFokus(&f);
-      // A key typed replaces the text that is selected.
-      for (char c : text)
-        if (!F().BenutzerTaste(std::string(1, c))) f.BenutzerSetztText((f.AllesMarkiert() ? "" : f.Text()) + c);
+      TippeIn(F(), F().Element<EditFeld>(feld), text);
     }
   }
   void Return(const char* feld) {
@@ -639,7 +635,9 @@ TEST_P(Kontrakt, AWholeTextSelectedIsReplacedByTheNextKey) {
   frei.SetzeText("7");
   P().Abgleichen();
   EXPECT_FALSE(frei.AllesMarkiert());
-  if (IstQt()) EXPECT_FALSE(W<QLineEdit>("Frei")->hasSelectedText());
+  if (IstQt()) {
+    EXPECT_FALSE(W<QLineEdit>("Frei")->hasSelectedText());
+  }
   Protokoll();
 }
 
@@ -783,13 +781,7 @@ TEST_F(QtMeldungsbox, HasNoTitleForTheWindowManagerToFillIn) {
 // A folder of its own for each test, removed afterwards.
 class Dateiordner {
  public:
-  Dateiordner() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    // The process as well: ctest runs some tests a second time side by side.
-    std::string name = "figurat_" + std::string(info->test_suite_name()) + "_" + info->name() + "_" +
-                       std::to_string(QCoreApplication::applicationPid());
-    std::replace(name.begin(), name.end(), '/', '_');
-    pfad_ = std::filesystem::temp_directory_path() / name;
+  Dateiordner() : pfad_(Testdatei(std::to_string(::getpid()))) {
     std::filesystem::remove_all(pfad_);
     std::filesystem::create_directories(pfad_);
   }

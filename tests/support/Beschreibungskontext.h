@@ -51,7 +51,6 @@ class Beschreibungskontext : public Kernkontext<Teil> {
 // The descriptions and the core below them.
 class Beschreibungsfenster final : public Beschreibungskontext<Beschreibungsteil> {
  public:
-  static constexpr const char* Klasse = Kernteil::Klasse;
   static Beschreibungsfenster& Instanz() { return plattform::plattform().Instanz<Beschreibungsfenster>(); }
   using Beschreibungsteil::InsInfofenster;
   using Beschreibungsteil::Zahlausgabe;

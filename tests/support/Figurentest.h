@@ -48,6 +48,15 @@ class Figurentest : public Start {
     return text;
   }
 
+  // The figure of that name in the list.
+  static FiguratT& Figurat(const std::string& name) {
+    FiguratT* g;
+    bool found;
+    h().HoleFigurat(name, g, found);
+    EXPECT_TRUE(found) << name;
+    return *g;
+  }
+
   // The records a walk along the list reaches, in its order.
   static std::vector<FiguratT*> Gegangen() {
     std::vector<FiguratT*> gegangen;

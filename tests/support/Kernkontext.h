@@ -39,7 +39,6 @@ class Kernkontext : public Teil {
 // figures entered, so that a test sees the step taken.
 class Kernfenster final : public Kernkontext<Kernteil> {
  public:
-  static constexpr const char* Klasse = Kernteil::Klasse;
   static Kernfenster& Instanz() { return plattform::plattform().Instanz<Kernfenster>(); }
   Kernfenster() : Kernkontext([](FiguratT&) { ++eingelistet; }) {}
   static inline int eingelistet = 0;

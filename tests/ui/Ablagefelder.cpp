@@ -7,11 +7,6 @@ namespace {
 
 class Ablagefelder : public HauptfensterTest {
  protected:
-  // A row dropped on a field, then the pointer leaving it.
-  static void Ablegen(plattform::EditFeld& feld, const std::string& text) {
-    feld.BenutzerLaesstFallen(text);
-    feld.BenutzerMausVerlaesst();
-  }
   static std::string Zeile(const plattform::ListBox& liste, const std::string& anfang) {
     for (const std::string& z : liste.Zeilen())
       if (z.rfind(anfang, 0) == 0) return z;

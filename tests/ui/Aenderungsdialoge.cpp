@@ -23,20 +23,7 @@ class Aenderungsdialoge : public HauptfensterTest {
     Tue(MenuBar1().GErzeugeSchnitt(), "S", "g", "E");
     Tue(MenuBar1().GErzeugeVerschieben(), "T", "S", "A");
   }
-  static void Oeffne(const std::string& name) {
-    plattform::ListBox& l = h().FiguratLB();
-    for (int i = 0; i < l.ListCount(); ++i)
-      if (HauptF::Figuratname(l.Zeile(i)) == name) {
-        Headless().SetzeShift(true);
-        l.BenutzerDoppelklick(i);
-        Headless().SetzeShift(false);
-        return;
-      }
-    ADD_FAILURE() << "keine Zeile " << name;
-  }
-  static plattform::headless::HeadlessPlattform& Headless() {
-    return static_cast<plattform::headless::HeadlessPlattform&>(plattform::plattform());
-  }
+  static void Oeffne(const std::string& name) { Doppelklick(h().FiguratLB(), name + " ", true); }
   static KoordFenster& K() { return KoordFenster::Instanz(); }
   static GlFenster& G() { return GlFenster::Instanz(); }
   // The dialog's number fields from the first, as many as there are texts.
@@ -54,14 +41,6 @@ class Aenderungsdialoge : public HauptfensterTest {
     for (const BefehlT* b : Befehle())
       if (b->NeuG == name) return *b;
     throw std::logic_error(name);
-  }
-  // A command-list file loaded through the menu.
-  void Lade(const std::string& text) {
-    const std::string pfad = Testdatei("geladen.txt");
-    ASSERT_TRUE(P().Dateidienst().Schreibe(pfad, text));
-    Skript().WaehleDatei(pfad);
-    Menue(MenuBar1().FileLaden());
-    std::filesystem::remove(pfad);
   }
   // A point made by hand, outside the command list: only a run of the list takes it away.
   static void Zeuge() { Punkt("Zeuge", 9, 9, 9); }
@@ -226,8 +205,7 @@ TEST_F(Aenderungsdialoge, ACommandThatLeftTheListIsNotWritten) {
   const BefehlT* t = K().AktuellerBefehl;
   Menue(MenuBar1().LetztLoeschItem());
   // The delete command of a dropped figure takes the deleted record from the pool.
-  h().LoeschF().BenutzerLaesstFallen("B");
-  h().LoeschF().BenutzerMausVerlaesst();
+  Ablegen(h().LoeschF(), "B");
   ASSERT_EQ(Befehle().back(), t);
   Zeuge();
   K().AktualisierenB_Action();

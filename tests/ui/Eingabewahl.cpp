@@ -12,7 +12,6 @@
 namespace {
 
 using plattform::BevelButton;
-using plattform::ListBox;
 using V = std::vector<std::string>;
 
 class Eingabewahl : public HauptfensterTest {
@@ -44,24 +43,13 @@ class Eingabewahl : public HauptfensterTest {
     Skript().WaehleDatei(Testdatei("liste.txt"));
     Menue(MenuBar1().FileSpeichern());
   }
-  void Laden() {
-    ASSERT_TRUE(P().Dateidienst().Schreibe(Testdatei("liste.txt"),
-                                           "<1>    C ist der Punkt mit dem Koordinatentripel: (0|0|3) \r"));
-    Skript().WaehleDatei(Testdatei("liste.txt"));
-    Menue(MenuBar1().FileLaden());
-  }
+  void Laden() { Lade("<1>    C ist der Punkt mit dem Koordinatentripel: (0|0|3) \r"); }
   void Koordinatendialog() {
-    auto& plattform = static_cast<plattform::headless::HeadlessPlattform&>(P());
-    plattform.SetzeShift(true);
-    h().FiguratLB().BenutzerDoppelklick(2);  // B
-    plattform.SetzeShift(false);
+    Doppelklick(h().FiguratLB(), "B ", true);
     ASSERT_TRUE(KoordFenster::Instanz().Warten);
     KoordFenster::Instanz().AktualisierenB().BenutzerKlickt();
   }
-  void Loeschfeld() {
-    h().LoeschF().BenutzerLaesstFallen(h().ProtokollBox().Zeilen().at(2));
-    h().LoeschF().BenutzerMausVerlaesst();
-  }
+  void Loeschfeld() { Ablegen(h().LoeschF(), h().ProtokollBox().Zeilen().at(2)); }
   void Befehlszeile() {
     h().ProtokollBox().BenutzerWaehlt(0);
     h().ProtokollBox().BenutzerDoppelklick(0);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -19,12 +20,7 @@ class HauptfensterTest : public FiguratTest {
   static bool HatFokus(const plattform::Steuerelement& element) { return h().Fokus() == &element; }
 
   // Typing into a field: each key reaches the field's KeyDown, or the window's.
-  static void Tippe(plattform::EditFeld& f, const std::string& text) {
-    h().BenutzerFokus(&f);
-    // A key typed replaces the text that is selected.
-    for (char c : text)
-      if (!h().BenutzerTaste(std::string(1, c))) f.BenutzerSetztText((f.AllesMarkiert() ? "" : f.Text()) + c);
-  }
+  static void Tippe(plattform::EditFeld& f, const std::string& text) { TippeIn(h(), f, text); }
   // The Return key with the focus on the control.
   static void Return(plattform::Steuerelement& element) {
     h().BenutzerFokus(&element);
@@ -36,6 +32,32 @@ class HauptfensterTest : public FiguratTest {
     for (int i = 0; i < l.ListCount(); ++i)
       if (l.Zeile(i) == zeile) return l.BenutzerWaehlt(i);
     ADD_FAILURE() << l.Name() << " hat keine Zeile " << zeile;
+  }
+
+  // A row dropped on a field, then the pointer leaving it.
+  static void Ablegen(plattform::EditFeld& feld, const std::string& text) {
+    feld.BenutzerLaesstFallen(text);
+    feld.BenutzerMausVerlaesst();
+  }
+  // A double-click on the first row that begins so, with Shift held or not.
+  static void Doppelklick(plattform::ListBox& l, const std::string& anfang, bool shift = false) {
+    auto& p = static_cast<plattform::headless::HeadlessPlattform&>(plattform::plattform());
+    for (int i = 0; i < l.ListCount(); ++i)
+      if (l.Zeile(i).rfind(anfang, 0) == 0) {
+        p.SetzeShift(shift);
+        l.BenutzerDoppelklick(i);
+        p.SetzeShift(false);
+        return;
+      }
+    ADD_FAILURE() << l.Name() << " hat keine Zeile " << anfang;
+  }
+  // A command-list file loaded through the menu.
+  void Lade(const std::string& text) {
+    const std::string pfad = Testdatei("geladen.txt");
+    ASSERT_TRUE(P().Dateidienst().Schreibe(pfad, text));
+    Skript().WaehleDatei(pfad);
+    Menue(MenuBar1().FileLaden());
+    std::filesystem::remove(pfad);
   }
 
   // Definitions as the user gives them: the menu item, the name, the numbers

@@ -9,16 +9,6 @@ namespace {
 
 class Listen : public HauptfensterTest {
  protected:
-  static void Doppelklick(plattform::ListBox& l, const std::string& anfang, bool shift = false) {
-    for (int i = 0; i < l.ListCount(); ++i)
-      if (l.Zeile(i).rfind(anfang, 0) == 0) {
-        static_cast<plattform::headless::HeadlessPlattform&>(plattform::plattform()).SetzeShift(shift);
-        l.BenutzerDoppelklick(i);
-        static_cast<plattform::headless::HeadlessPlattform&>(plattform::plattform()).SetzeShift(false);
-        return;
-      }
-    ADD_FAILURE() << l.Name() << " hat keine Zeile " << anfang;
-  }
   // Five commands, each a point named after its place.
   void Fuenf() {
     for (const char* n : {"P1", "P2", "P3", "P4", "P5"}) Zahlpunkt(n, "0", "0", n + 1);

@@ -55,51 +55,27 @@ TEST_F(Unterricht, AWholeLesson) {
 
   // A line, a plane, a line through the origin and its intersection with the plane.
   Kuerzel(W(h().GnameF()), Qt::Key_2);
-  Tippe(h().GnameF(), "g");
-  Waehle(h().G1ListB(), "A");
-  Waehle(h().G2ListB(), "B");
-  Klicke(h().TuEsButton());
+  Definiere("g", {"A", "B"});
   Kuerzel(W(h().GnameF()), Qt::Key_3);
-  Tippe(h().GnameF(), "E");
-  Waehle(h().G1ListB(), "A");
-  Waehle(h().G2ListB(), "B");
-  Waehle(h().G3ListB(), "C");
-  Klicke(h().TuEsButton());
+  Definiere("E", {"A", "B", "C"});
   Menue(MenuBar1().GGeradePP());
-  Tippe(h().GnameF(), "k");
-  Waehle(h().G1ListB(), "O");
-  Waehle(h().G2ListB(), "D");
-  Klicke(h().TuEsButton());
+  Definiere("k", {"O", "D"});
   // Ctrl+C is the intersection, also while an edit field has the focus.
   Kuerzel(W(h().GnameF()), Qt::Key_C);
-  Tippe(h().GnameF(), "S");
-  Waehle(h().G1ListB(), "k");
-  Waehle(h().G2ListB(), "E");
-  Klicke(h().TuEsButton());
+  Definiere("S", {"k", "E"});
   // The mirror image of D at E.
   Kuerzel(W(h().GnameF()), Qt::Key_M);
-  Tippe(h().GnameF(), "M");
-  Waehle(h().G1ListB(), "D");
-  Waehle(h().G2ListB(), "E");
-  Klicke(h().TuEsButton());
+  Definiere("M", {"D", "E"});
 
   // Descriptions: the line, the angle between it and the plane, a triangle in detail.
   Menue(MenuBar1().AusgabeZeige());
-  Waehle(h().G1ListB(), "g");
-  Klicke(h().TuEsButton());
+  Definiere("", {"g"});
   Kuerzel(W(h().TuEsButton()), Qt::Key_W);
-  Waehle(h().G1ListB(), "g");
-  Waehle(h().G2ListB(), "E");
-  Klicke(h().TuEsButton());
+  Definiere("", {"g", "E"});
   Menue(MenuBar1().FiguratDreieck());
-  Tippe(h().GnameF(), "T");
-  Waehle(h().G1ListB(), "A");
-  Waehle(h().G2ListB(), "B");
-  Waehle(h().G3ListB(), "C");
-  Klicke(h().TuEsButton());
+  Definiere("T", {"A", "B", "C"});
   Menue(MenuBar1().AusgabeBeschreibe());
-  Waehle(h().G1ListB(), "T");
-  Klicke(h().TuEsButton());
+  Definiere("", {"T"});
   Menue(MenuBar1().AllesZeichnen());
 
   EXPECT_EQ(Zeilen(h().ProtokollBox()),

@@ -122,6 +122,16 @@ class Unterricht : public ProgrammTest {
     return *g;
   }
 
+  // The operand bar of the kind just chosen: the name typed (none for an
+  // empty one), the operands clicked in the lists in turn, then the button.
+  void Definiere(const char* name, std::initializer_list<const char*> operanden) {
+    if (*name) Tippe(h().GnameF(), name);
+    const plattform::ListBox* listen[] = {&h().G1ListB(), &h().G2ListB(), &h().G3ListB()};
+    std::size_t i = 0;
+    for (const char* o : operanden) Waehle(*listen[i++], o);
+    Klicke(h().TuEsButton());
+  }
+
   // A point typed into the numeric bar and executed with the button.
   void Zahlpunkt(const char* name, const char* x, const char* y, const char* z) {
     Menue(MenuBar1().NumPunkt());
