@@ -2,7 +2,9 @@
 // keyboard focus shows, and what a dragged row carries.
 
 #include <QClipboard>
+#include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QScrollBar>
 
 #include "platform/qt/Listenansicht.h"
@@ -66,16 +68,30 @@ TEST_F(Listenbedienung, AListTabbedToMarksTheRowTheKeysStartFrom) {
   EXPECT_EQ(g1->Gewaehlt(), 1);
 }
 
+// Whatever face the machine prefers for fixed pitch: ctest runs this again
+// with one that declares no spacing and with one that is proportional.
 TEST_F(Listenbedienung, TheFigureListShowsItsRowsAsColumns) {
   Lade({"WW", "ii", "Größe", "WWWWWWWWWWWW"});
   auto* liste = L(h().FiguratLB());
-  EXPECT_TRUE(QFontInfo(liste->font()).fixedPitch());
-  // The type word begins at the same place in every row.
-  const QFontMetrics masse(liste->font());
+  const QFontMetricsF masse(liste->font());
+  const qreal schritt = masse.horizontalAdvance(' ');
   for (int i = 0; i < liste->Anzahl(); ++i) {
     const QString zeile = liste->Zeilentext(i);
     EXPECT_EQ(zeile.mid(14), "Punkt") << i;
-    EXPECT_EQ(masse.horizontalAdvance(zeile.left(14)), masse.horizontalAdvance(QString(14, 'O'))) << i;
+    // Every character of the row advances as far as the blanks that pad the
+    // names, so the type word begins at the same place in every row.
+    QString breiter;
+    for (QChar zeichen : zeile)
+      if (masse.horizontalAdvance(zeichen) != schritt) breiter += zeichen;
+    EXPECT_EQ(breiter, "") << i;
+    EXPECT_DOUBLE_EQ(masse.horizontalAdvance(zeile.left(14)), 14 * schritt) << i;
+  }
+  // A face the platform prefers is kept where it serves.
+  QFont bevorzugt = liste->font();
+  bevorzugt.setFamilies(QFontDatabase::systemFont(QFontDatabase::FixedFont).families());
+  const QFontMetricsF bevorzugteMasse(bevorzugt);
+  if (bevorzugteMasse.horizontalAdvance('i') == bevorzugteMasse.horizontalAdvance('W')) {
+    EXPECT_EQ(QFontInfo(liste->font()).family(), QFontInfo(bevorzugt).family());
   }
 }
 

@@ -2,6 +2,8 @@
 
 #include <QCloseEvent>
 #include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QHash>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
@@ -446,6 +448,56 @@ void QtFensterPeer::Abruecken() {
   }
 }
 
+namespace {
+
+// Whether every character that a name or a type word may hold advances as far
+// as the blank that pads them: only then do the rows stand in columns. What a
+// face declares of its spacing does not tell: some faces of equal advances
+// declare none.
+bool GleichVorschiebend(const QFont& schrift) {
+  static const QString zeichen = [] {
+    QString z;
+    for (char16_t c = 0x21; c < 0x7F; ++c) z += QChar(c);
+    return z + QStringLiteral("ÄÖÜäöüß");
+  }();
+  const QFontMetricsF masse(schrift);
+  const qreal schritt = masse.horizontalAdvance(QLatin1Char(' '));
+  return std::all_of(zeichen.begin(), zeichen.end(), [&](QChar c) { return masse.horizontalAdvance(c) == schritt; });
+}
+
+// The families for a fixed-pitch font: the platform's face, or, where its
+// characters do not all advance alike, the first family whose do, those that
+// declare a fixed pitch tried first.
+QStringList FestbreiteFamilien(QFont schrift) {
+  const QStringList platt = schrift.families();
+  if (GleichVorschiebend(schrift)) return platt;
+  QStringList familien = QFontDatabase::families();
+  std::stable_partition(familien.begin(), familien.end(),
+                        [](const QString& f) { return QFontDatabase::isFixedPitch(f); });
+  for (const QString& familie : familien) {
+    schrift.setFamilies({familie});
+    if (GleichVorschiebend(schrift)) return {familie};
+  }
+  return platt;  // none serves better
+}
+
+// The font of a fixed-pitch control at the size and weight asked for.
+QFont Festbreit(QFont schrift) {
+  schrift.setFamilies(QFontDatabase::systemFont(QFontDatabase::FixedFont).families());
+  schrift.setStyleHint(QFont::TypeWriter);
+  schrift.setFixedPitch(true);
+  // Chosen once for each request: the fonts do not change while the program
+  // runs, a measurement takes some microseconds, and the controls are
+  // brought up to date again and again.
+  static QHash<QString, QStringList> gewaehlt;
+  const QString schluessel = schrift.key();
+  if (!gewaehlt.contains(schluessel)) gewaehlt.insert(schluessel, FestbreiteFamilien(schrift));
+  schrift.setFamilies(gewaehlt.value(schluessel));
+  return schrift;
+}
+
+}  // namespace
+
 QtElementPeer::QtElementPeer(QtPlattform& p, QtFensterPeer& f, Steuerelement& s)
     : plattform_(p), fensterPeer_(f), element_(s) {}
 
@@ -481,12 +533,7 @@ void QtElementPeer::Gemeinsames() {
   QFont schrift = w->font();
   if (element_.Schriftgroesse() > 0) schrift.setPixelSize(element_.Schriftgroesse());
   schrift.setBold(element_.Fett());
-  if (element_.Festbreit()) {
-    // The platform's fixed-pitch face, at the control's size.
-    schrift.setFamilies(QFontDatabase::systemFont(QFontDatabase::FixedFont).families());
-    schrift.setStyleHint(QFont::TypeWriter);
-    schrift.setFixedPitch(true);
-  }
+  if (element_.Festbreit()) schrift = Festbreit(schrift);
   w->setFont(schrift);
   if (const auto& h = element_.Hintergrund()) {
     QPalette pal = w->palette();
