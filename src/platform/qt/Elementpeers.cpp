@@ -207,9 +207,16 @@ class Peer<StatischerText> final : public Artpeer<StatischerText, QLabel> {
   void Eigenes() override {
     QLabel* l = Anzeige();
     if (modell_.Hintergrund()) l->setAutoFillBackground(true);
-    l->setText(ZuQt(modell_.Text()));
-    // From the top, as a text of several lines begins.
-    l->setAlignment((Ausrichten(modell_.TextAusrichtung()) & Qt::AlignHorizontal_Mask) | Qt::AlignTop);
+    QString text = ZuQt(modell_.Text());
+    l->setText(text);
+    // From the top, as a text of several lines begins. One line taller than
+    // the place goes in the middle: a face's line keeps room for accents
+    // above and for descenders below, and the place then cuts into both
+    // alike, not into the descenders alone.
+    while (text.endsWith('\n')) text.chop(1);
+    const bool hoch = !text.contains('\n') && l->fontMetrics().height() > l->contentsRect().height();
+    l->setAlignment((Ausrichten(modell_.TextAusrichtung()) & Qt::AlignHorizontal_Mask) |
+                    (hoch ? Qt::AlignVCenter : Qt::AlignTop));
   }
 };
 
