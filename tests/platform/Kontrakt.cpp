@@ -351,6 +351,17 @@ TEST_P(Kontrakt, PropertiesReachTheWidgets) {
   EXPECT_EQ(Protokoll(), std::vector<std::string>{});
 }
 
+// A name may look like markup; a static text shows it as it is written.
+TEST_P(Kontrakt, AStaticTextShowsMarkupAsWritten) {
+  const std::string text = "Koordinaten des Punktes <b>P</b>";
+  F().Element<StatischerText>("Schild").SetzeText(text);
+  EXPECT_EQ(F().Element<StatischerText>("Schild").Text(), text);
+  if (IstQt()) {
+    QLabel* l = W<QLabel>("Schild");
+    EXPECT_GE(l->sizeHint().width(), l->fontMetrics().horizontalAdvance(QString::fromStdString(text)));
+  }
+}
+
 TEST_P(Kontrakt, EachFillShowsExactlyItsOwnRows) {
   // One after the other, so that a fill reuses what the one before it left.
   std::string lang;
@@ -773,6 +784,8 @@ TEST_F(QtMeldungsbox, HasNoTitleForTheWindowManagerToFillIn) {
     EXPECT_FALSE(box->windowTitle().isEmpty());
     EXPECT_TRUE(box->windowTitle().trimmed().isEmpty());
     EXPECT_EQ(box->text(), "Erste Zeile\nZweite");
+    // A name in the text may look like markup.
+    EXPECT_EQ(box->textFormat(), Qt::PlainText);
     EXPECT_EQ(box->icon(), QMessageBox::NoIcon);
     EXPECT_EQ(box->standardButtons(), knoepfe);
   }

@@ -203,7 +203,12 @@ class Peer<StatischerText> final : public Artpeer<StatischerText, QLabel> {
   using Artpeer::Artpeer;
 
  protected:
-  QWidget* WidgetAnlegen(QWidget* eltern) override { return new QLabel(eltern); }
+  QWidget* WidgetAnlegen(QWidget* eltern) override {
+    auto* l = new QLabel(eltern);
+    // A name in the text may look like markup.
+    l->setTextFormat(Qt::PlainText);
+    return l;
+  }
   void Eigenes() override {
     QLabel* l = Anzeige();
     if (modell_.Hintergrund()) l->setAutoFillBackground(true);

@@ -22,7 +22,10 @@ namespace plattform::qt {
 
 std::unique_ptr<QMessageBox> Meldungsbox(const std::string& text, QMessageBox::StandardButtons knoepfe) {
   // An empty title would be filled with the program's name; a blank shows nothing.
-  return std::make_unique<QMessageBox>(QMessageBox::NoIcon, QStringLiteral(" "), ZuQt(text), knoepfe);
+  auto box = std::make_unique<QMessageBox>(QMessageBox::NoIcon, QStringLiteral(" "), ZuQt(text), knoepfe);
+  // A name in the text may look like markup.
+  box->setTextFormat(Qt::PlainText);
+  return box;
 }
 
 namespace {
