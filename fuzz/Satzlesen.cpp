@@ -107,7 +107,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
            wieder->AltG3 == b->AltG3 && wieder->Gleichung == b->Gleichung);
     Pruefe(HauptF::BText(wieder->Kennung, wieder->NeuG, wieder->AltG1, wieder->AltG2, wieder->AltG3) == satz);
   }
-  wieder->Einlagern();
-  b->Einlagern();
+  h.Befehle().Einlagern(*wieder);
+  h.Befehle().Einlagern(*b);
   return 0;
 }

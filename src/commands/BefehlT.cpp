@@ -1,7 +1,5 @@
-// The command record's operations on the command list, and the context's
-// command list.
-
-#include "commands/BefehlT.h"
+// The command part itself: the actions it hands the graphics part, its
+// command list, and the count of its records.
 
 #include "commands/Befehlsteil.h"
 
@@ -17,9 +15,3 @@ Befehlsteil::Befehlsteil(std::function<void()> keineEingabe)
 Befehlsteil::~Befehlsteil() = default;
 
 std::size_t Befehlsteil::Arenagroesse() const { return Kernsaetze() + liste_.Satzzahl(); }
-
-void BefehlT::Einlagern() { Befehlsteil::Instanz().Befehle().Einlagern(*this); }
-
-void BefehlT::Anhaengen() { Befehlsteil::Instanz().Befehle().Anhaengen(*this); }
-
-void BefehlT::Einfuegen(int n) { Befehlsteil::Instanz().Befehle().Einfuegen(*this, n); }

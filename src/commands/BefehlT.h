@@ -44,16 +44,6 @@ class BefehlT {
   // took. Restoring a deleted command keeps it.
   unsigned Generation() const { return generation_; }
 
-  // ---- The command list, through Befehlsliste ----
-
-  // Pushes this record, taken out of the command list, onto the command pool.
-  void Einlagern();
-  // Appends this record, which is in no list, at the end of the command list.
-  void Anhaengen();
-  // Inserts this record, which is in no list, right after the n-th command
-  // (after the first for n of 1 or less); the list holds at least n commands.
-  void Einfuegen(int n);
-
   // Reads a command-list line of kind K into this record. When the line does
   // not fit the kind: a beep, ok False, and the record unchanged.
   void Zeile2Befehl(std::string_view line, int K, bool& ok);

@@ -9,7 +9,6 @@ void Befehlsteil::TuEs() {
   const Hauptbedienung& e = Bedienung();
   EditFeld& name = e.GnameF;
   FiguratAktion();
-  name.SetFocus();
   // Also after a failure: the typed input is gone, the kind stays chosen.
   name.SetzeText("");
   for (EditFeld* feld : {&e.aF, &e.bF, &e.cF, &e.dF}) feld->SetzeText("");

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <optional>
 #include <span>
+#include <type_traits>
 #include <vector>
 
 #include "platform/Menue.h"
@@ -123,20 +124,14 @@ class MenuBar1 : public plattform::MenuBar {
   // The row an item was made of; none for an item of another bar.
   std::optional<Menuepunktnr> Nr(const plattform::MenuItem& punkt) const;
 
-#define FIGURAT_TYP_Menue plattform::MenuItem
-#define FIGURAT_TYP_Unter plattform::MenuItem
-#define FIGURAT_TYP_Trenn plattform::MenuItem
-#define FIGURAT_TYP_Befehl plattform::MenuItem
-#define FIGURAT_TYP_AppleBefehl plattform::AppleMenuItem
+  // The type of an item of that kind.
+  template <Punktart art>
+  using Punkttyp = std::conditional_t<art == Punktart::AppleBefehl, plattform::AppleMenuItem, plattform::MenuItem>;
+
 #define X(name, art, ...) \
-  FIGURAT_TYP_##art& name() const { return static_cast<FIGURAT_TYP_##art&>(Punkt(Menuepunktnr::name)); }
+  Punkttyp<Punktart::art>& name() const { return static_cast<Punkttyp<Punktart::art>&>(Punkt(Menuepunktnr::name)); }
   FIGURAT_MENUEPUNKTE(X)
 #undef X
-#undef FIGURAT_TYP_Menue
-#undef FIGURAT_TYP_Unter
-#undef FIGURAT_TYP_Trenn
-#undef FIGURAT_TYP_Befehl
-#undef FIGURAT_TYP_AppleBefehl
 
  private:
   std::vector<plattform::MenuItem*> punkte_;  // in table order

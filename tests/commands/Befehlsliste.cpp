@@ -37,11 +37,11 @@ TEST_F(Befehlsliste, AppendingAndInserting) {
   Befehl(KennungPunkt, "C");
 
   // After the n-th; n of 1 or less puts it after the first.
-  Frei("X").Einfuegen(1);
+  h().Befehle().Einfuegen(Frei("X"), 1);
   EXPECT_EQ(Namen(), (V{"A", "X", "B", "C"}));
-  Frei("Y").Einfuegen(0);
+  h().Befehle().Einfuegen(Frei("Y"), 0);
   EXPECT_EQ(Namen(), (V{"A", "Y", "X", "B", "C"}));
-  Frei("Z").Einfuegen(5);
+  h().Befehle().Einfuegen(Frei("Z"), 5);
   EXPECT_EQ(Namen(), (V{"A", "Y", "X", "B", "C", "Z"}));
   EXPECT_EQ(Befehle().back()->Zeiger(), nullptr);
   // Appended behind the one inserted last, which is no longer C.
@@ -57,7 +57,7 @@ TEST_F(Befehlsliste, PoolKeepsEveryFieldAndHandsOutTheNewestFirst) {
   b.AltG3 = "drei";
   b.Gleichung = {0, 1, 2, 3, 4};
   b.Vektor->Vektor(7, 8, 9);
-  b.Einlagern();
+  h().Befehle().Einlagern(b);
   EXPECT_EQ(h().BLager(), &b);
   EXPECT_EQ(b.Zeiger(), nullptr);
   BefehlT& c = Frei("Q");
@@ -66,8 +66,8 @@ TEST_F(Befehlsliste, PoolKeepsEveryFieldAndHandsOutTheNewestFirst) {
   EXPECT_EQ(c.Gleichung[4], 4);
   EXPECT_EQ(c.Vektor->kp[3], 9);
   BefehlT& d = Frei("R");
-  c.Einlagern();
-  d.Einlagern();
+  h().Befehle().Einlagern(c);
+  h().Befehle().Einlagern(d);
   EXPECT_EQ(d.Zeiger(), &c);
   EXPECT_EQ(Lager(), (std::vector<const BefehlT*>{&d, &c}));
 }
@@ -253,8 +253,8 @@ TEST_F(Befehlsliste, CommandRecordsKeepEverythingButTheirLink) {
   b->Gleichung = {0, 1, 2, 3, 4};
   b->Vektor->Vektor(1, 2, 3);
   VektorT* v = b->Vektor;
-  b->Anhaengen();
-  c->Anhaengen();
+  h().Befehle().Anhaengen(*b);
+  h().Befehle().Anhaengen(*c);
   h().LoescheBefehl("<1>");
   EXPECT_EQ(b->Zeiger(), nullptr);  // onto an empty pool, though c followed it in the list
   h().LoescheLetztenBefehl();
@@ -282,7 +282,7 @@ TEST_F(Befehlsliste, CommandRecordsKeepEverythingButTheirLink) {
   h().ErschaffeV(frei);
   frei->Einlagern();
   x->Vektor = nullptr;
-  x->Einlagern();
+  h().Befehle().Einlagern(*x);
   h().ErschaffeB(x);
   EXPECT_EQ(x->Vektor, frei);
 }

@@ -27,7 +27,7 @@ class BefehlTest : public FiguratTest {
     b->AltG1 = a1;
     b->AltG2 = a2;
     b->AltG3 = a3;
-    b->Anhaengen();
+    h().Befehle().Anhaengen(*b);
     return *b;
   }
   // The commands of the list, first to last.

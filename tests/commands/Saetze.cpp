@@ -117,9 +117,9 @@ TEST_F(Saetze, NumberedTextOfTheList) {
   EXPECT_EQ(h().Protokoll(), "");
   EXPECT_EQ(h().ProtokollBox().ListCount(), 0);
 
-  Fuelle(Leer(), KennungPunkt).Anhaengen();
-  for (int i = 0; i < 8; ++i) Fuelle(Leer(), KennungZeichneAlles).Anhaengen();
-  Fuelle(Leer(), KennungAbstand).Anhaengen();
+  h().Befehle().Anhaengen(Fuelle(Leer(), KennungPunkt));
+  for (int i = 0; i < 8; ++i) h().Befehle().Anhaengen(Fuelle(Leer(), KennungZeichneAlles));
+  h().Befehle().Anhaengen(Fuelle(Leer(), KennungAbstand));
   Befehl(0, "X", "A");
   h().ZeigeBefehlsliste();
   const std::string& p = h().Protokoll();
