@@ -158,7 +158,16 @@ void EditFeld::BenutzerMausVerlaesst() { LoeseAus("MouseExit"); }
 
 void StatischerText::Anwenden(const Eigenschaften& e) {
   Steuerelement::Anwenden(e);
-  if (e.text) SetzeText(*e.text);
+  if (e.text) {
+    SetzeText(*e.text);
+    SieheVor(*e.text);
+  }
+}
+
+void StatischerText::SieheVor(std::string text) {
+  if (text.empty() || std::find(vorgesehen_.begin(), vorgesehen_.end(), text) != vorgesehen_.end()) return;
+  vorgesehen_.push_back(std::move(text));
+  Geaendert();
 }
 
 void StatischerText::SetzeText(std::string text) {

@@ -227,6 +227,12 @@ class StatischerText : public Steuerelement {
   StatischerText(std::string name, Fenster& f) : Steuerelement(Art::StatischerText, std::move(name), f) {}
   const std::string& Text() const { return text_; }
   void SetzeText(std::string text);
+  // The texts the window is laid out for: its table's text and every text
+  // the program announces it will show. A backend gives the window room for
+  // the longest at the font it shows; a text made at run time, such as one
+  // holding a figure's name, gets no more room than it had.
+  const std::vector<std::string>& Vorgesehen() const { return vorgesehen_; }
+  void SieheVor(std::string text);
 
   void Anwenden(const Eigenschaften& e) override;
 
@@ -235,6 +241,7 @@ class StatischerText : public Steuerelement {
 
  private:
   std::string text_;
+  std::vector<std::string> vorgesehen_;
 };
 
 class ListBox : public Steuerelement {

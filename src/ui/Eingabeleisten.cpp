@@ -56,6 +56,13 @@ constexpr Operandenleiste kLeisten[] = {
     {KennungRadiere, "Radiere im Grafikfenster", &HauptF::NListe, "", nullptr, "", nullptr},
 };
 
+// The labels of the numeric bars: the points' and the planes'.
+struct Zahlleiste {
+  const char *a, *b, *c, *d;
+};
+constexpr Zahlleiste kPunktleiste{"ist fester Punkt mit den Koordinaten  x =", ",  y =", ",  z =", nullptr};
+constexpr Zahlleiste kEbenenleiste{"ist feste Ebene mit der Gleichung", "x  +", "y  +", "z  ="};
+
 }  // namespace
 
 const Operandenleiste* Operandenleiste::Zu(int k) {
@@ -93,9 +100,9 @@ void HauptF::KeineEingabe() {
 void HauptF::PunktEingabeSchablone() {
   for (StatischerText* t : {&aT(), &bT(), &cT()}) t->SetzeVisible(true);
   for (EditFeld* f : {&GnameF(), &aF(), &bF(), &cF()}) f->SetzeVisible(true);
-  aT().SetzeText("ist fester Punkt mit den Koordinaten  x =");
-  bT().SetzeText(",  y =");
-  cT().SetzeText(",  z =");
+  aT().SetzeText(kPunktleiste.a);
+  bT().SetzeText(kPunktleiste.b);
+  cT().SetzeText(kPunktleiste.c);
   dF().SetzeVisible(false);
   dT().SetzeVisible(false);
 }
@@ -103,10 +110,26 @@ void HauptF::PunktEingabeSchablone() {
 void HauptF::EbenenEingabeSchablone() {
   for (StatischerText* t : {&aT(), &bT(), &cT(), &dT()}) t->SetzeVisible(true);
   for (EditFeld* f : {&GnameF(), &aF(), &bF(), &cF(), &dF()}) f->SetzeVisible(true);
-  aT().SetzeText("ist feste Ebene mit der Gleichung");
-  bT().SetzeText("x  +");
-  cT().SetzeText("y  +");
-  dT().SetzeText("z  =");
+  aT().SetzeText(kEbenenleiste.a);
+  bT().SetzeText(kEbenenleiste.b);
+  cT().SetzeText(kEbenenleiste.c);
+  dT().SetzeText(kEbenenleiste.d);
+}
+
+void HauptF::LeistentexteVorsehen() {
+  for (const Zahlleiste& z : {kPunktleiste, kEbenenleiste}) {
+    aT().SieheVor(z.a);
+    bT().SieheVor(z.b);
+    cT().SieheVor(z.c);
+    if (z.d) dT().SieheVor(z.d);
+  }
+  for (const Operandenleiste& l : kLeisten) {
+    EingabeText().SieheVor(l.eingabe);
+    if (l.durch2) durch2T().SieheVor(l.durch2);
+    if (l.und) undT().SieheVor(l.und);
+  }
+  for (const Befehlsart& art : Befehlsart::Alle())
+    if (art.Hat(Befehlsart::Sofort)) EingabeText().SieheVor(std::string(art.vorn));
 }
 
 void HauptF::SetzeKennungAuf(int k) {

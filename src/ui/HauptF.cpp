@@ -34,6 +34,8 @@ const std::vector<plattform::Steuerelementzeile>& HauptF::Steuerelementtabelle()
 }
 
 void HauptF::Open() {
+  LeistentexteVorsehen();
+  ProtoInfoT().SieheVor(Protokollanzeige(false));
   Uebergib(Hauptbedienung::Von(*this));
   ErzeugeBefehlsSchluessel();
   Dezimalen = 6;

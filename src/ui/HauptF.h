@@ -58,6 +58,9 @@ class HauptF final : public Befehlsteil {
   void KeineEingabe();
   void PunktEingabeSchablone();
   void EbenenEingabeSchablone();
+  // Tells the bars' labels every text they will show, for the room the
+  // window leaves them.
+  void LeistentexteVorsehen();
 
   // Executing and the Return key (Ausfuehren.cpp).
   void TuEsButton_Action();
@@ -66,6 +69,8 @@ class HauptF final : public Befehlsteil {
   // Menu commands (Menuebefehle.cpp).
   // The question with OK (1) and Cancel (2).
   int YesNoAbfrage(const std::string& frage);
+  // What ProtoInfoT says of the descriptions field, on or off.
+  static const char* Protokollanzeige(bool an);
   // The handlers of the items that do more than choose a kind, _<item>_Action.
 #define FIGURAT_HANDLER_Eigen(punkt) bool _##punkt##_Action();
 #define FIGURAT_HANDLER_Wahl(punkt)

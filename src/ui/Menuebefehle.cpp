@@ -65,10 +65,14 @@ bool HauptF::_NeuItem_Action() {
 bool HauptF::_AusgabeAllesZeigen_Action() { AlleFiguratZeigen(); return false; }
 bool HauptF::_FileAktualisieren_Action() { AnweisungslisteAusfuehren(); return false; }
 
+const char* HauptF::Protokollanzeige(bool an) {
+  return an ? "Beschreibungsfenster aktiv" : "Beschreibungsenfenster inaktiv";
+}
+
 bool HauptF::_AusgabeProtokoll_Action() {
   // Only the mode and its caption; the descriptions field stays as it is.
   ProtokollAn = !ProtokollAn;
-  ProtoInfoT().SetzeText(ProtokollAn ? "Beschreibungsfenster aktiv" : "Beschreibungsenfenster inaktiv");
+  ProtoInfoT().SetzeText(Protokollanzeige(ProtokollAn));
   return false;
 }
 

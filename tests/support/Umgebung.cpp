@@ -21,3 +21,11 @@ void Bildschirmfoto(plattform::qt::QtPlattform& qt, const plattform::Fenster& f,
   QDir().mkpath("bildschirmfotos");
   EXPECT_TRUE(w->grab().save(QString::fromStdString("bildschirmfotos/" + dateiname)));
 }
+
+QFont DejaVuSans(qreal punkte, bool geglaettet) {
+  QFont schrift(QStringLiteral("DejaVu Sans"));
+  schrift.setPointSizeF(punkte);
+  schrift.setHintingPreference(geglaettet ? QFont::PreferVerticalHinting : QFont::PreferFullHinting);
+  schrift.setStyleStrategy(geglaettet ? QFont::PreferAntialias : QFont::NoAntialias);
+  return schrift;
+}

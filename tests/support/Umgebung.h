@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <memory>
 #include <string>
 
@@ -31,3 +32,10 @@ class ProgrammTest : public PlattformTest {
 
 // Writes a picture of the window into the build tree, for anyone to look at.
 void Bildschirmfoto(plattform::qt::QtPlattform& qt, const plattform::Fenster& f, const std::string& dateiname);
+
+// DejaVu Sans, which the script installs, at a size in points: smoothed as
+// desktops smooth it by default, or fully hinted and not smoothed. At 9
+// points it is the font the windows were designed at, which the test
+// programs take as the application's font: no verdict depends on the face
+// and the rendering that the machine's desktop would give.
+QFont DejaVuSans(qreal punkte = 9, bool geglaettet = true);

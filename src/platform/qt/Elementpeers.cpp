@@ -11,6 +11,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSlider>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTimer>
@@ -18,6 +20,7 @@
 #include <optional>
 
 #include "platform/Zeichenflaeche.h"
+#include "platform/qt/Beschriftungsfeld.h"
 #include "platform/qt/Listenansicht.h"
 #include "platform/qt/Malflaeche.h"
 #include "platform/qt/QtPeers.h"
@@ -198,31 +201,58 @@ class Peer<EditFeld> final : public Artpeer<EditFeld, QWidget> {
 // Static text
 
 template <>
-class Peer<StatischerText> final : public Artpeer<StatischerText, QLabel> {
+class Peer<StatischerText> final : public Artpeer<StatischerText, Beschriftungsfeld> {
  public:
   using Artpeer::Artpeer;
+  std::vector<Beschriftung> Beschriftungen(const QRect& platz, const QMargins& abstand) const override {
+    const QRect innen = platz.marginsRemoved(abstand);
+    std::vector<Beschriftung> texte;
+    for (const std::string& t : modell_.Vorgesehen()) {
+      const Gezeigt g(ZuQt(t), Anzeige()->fontMetrics(), innen.height(), modell_.TextAusrichtung());
+      texte.push_back({innen, int(g.ausrichtung), g.text, g.versatz});
+    }
+    return texte;
+  }
 
  protected:
   QWidget* WidgetAnlegen(QWidget* eltern) override {
-    auto* l = new QLabel(eltern);
+    auto* l = new Beschriftungsfeld(eltern);
     // A name in the text may look like markup.
     l->setTextFormat(Qt::PlainText);
     return l;
   }
   void Eigenes() override {
-    QLabel* l = Anzeige();
+    Beschriftungsfeld* l = Anzeige();
     if (modell_.Hintergrund()) l->setAutoFillBackground(true);
-    QString text = ZuQt(modell_.Text());
-    l->setText(text);
-    // From the top, as a text of several lines begins. One line taller than
-    // the place goes in the middle: a face's line keeps room for accents
-    // above and for descenders below, and the place then cuts into both
-    // alike, not into the descenders alone.
-    while (text.endsWith('\n')) text.chop(1);
-    const bool hoch = !text.contains('\n') && l->fontMetrics().height() > l->contentsRect().height();
-    l->setAlignment((Ausrichten(modell_.TextAusrichtung()) & Qt::AlignHorizontal_Mask) |
-                    (hoch ? Qt::AlignVCenter : Qt::AlignTop));
+    const Gezeigt g(ZuQt(modell_.Text()), l->fontMetrics(), l->contentsRect().height(), modell_.TextAusrichtung());
+    l->setText(g.text);
+    l->setAlignment(g.ausrichtung);
+    l->SetzeVersatz(g.versatz);
+    if (vorgesehen_ != modell_.Vorgesehen().size()) {
+      vorgesehen_ = modell_.Vorgesehen().size();
+      fensterPeer_.NeuMessen();
+    }
   }
+
+ private:
+  // How the label shows a text in a place of a height: from the top, as a
+  // text of several lines begins, and one line taller than the place with
+  // its ink in the middle, without the line breaks behind it.
+  struct Gezeigt {
+    Gezeigt(QString t, const QFontMetrics& masse, int hoehe, Ausrichtung a) : text(std::move(t)) {
+      ausrichtung = (Ausrichten(a) & Qt::AlignHorizontal_Mask) | Qt::AlignTop;
+      QString zeilen = text;
+      while (zeilen.endsWith('\n')) zeilen.chop(1);
+      if (zeilen.isEmpty() || zeilen.contains('\n') || masse.height() <= hoehe) return;
+      text = zeilen;
+      const QRect tinte = masse.tightBoundingRect(text);  // about the baseline
+      versatz = (hoehe - tinte.height()) / 2 - masse.ascent() - tinte.top();
+    }
+    QString text;
+    Qt::Alignment ausrichtung;
+    int versatz = 0;
+  };
+  std::size_t vorgesehen_ = 0;  // the texts the window was told of
 };
 
 // List box
@@ -264,6 +294,13 @@ template <>
 class Peer<BevelButton> final : public Artpeer<BevelButton, QPushButton> {
  public:
   using Artpeer::Artpeer;
+  std::vector<Beschriftung> Beschriftungen(const QRect& platz, const QMargins&) const override {
+    QStyleOptionButton o;
+    o.initFrom(Anzeige());
+    o.rect = QRect(QPoint(), platz.size());
+    const QRect innen = Anzeige()->style()->subElementRect(QStyle::SE_PushButtonContents, &o, Anzeige());
+    return {{innen.translated(platz.topLeft()), Qt::AlignCenter | Qt::TextShowMnemonic, ZuQt(modell_.Caption())}};
+  }
 
  protected:
   QWidget* WidgetAnlegen(QWidget* eltern) override {
@@ -359,7 +396,9 @@ class Peer<Canvas> final : public Artpeer<Canvas, Leinwand> {
   const QImage* Bild() const override { return flaeche_ ? &bild_ : nullptr; }
 
   Zeichenflaeche* Grafik() override {
-    const QSize groesse(std::max(1, modell_.Width()), std::max(1, modell_.Height()));
+    // As large as the widget, which the window's scale may make larger
+    // than the model's canvas: what is drawn beyond that shows too.
+    const QSize groesse = fensterPeer_.Platz(modell_).size().expandedTo(QSize(1, 1));
     if (!flaeche_) {
       bild_ = QImage(groesse, QImage::Format_RGB32);
       bild_.fill(Qt::white);
@@ -403,6 +442,14 @@ template <>
 class Peer<CheckBox> final : public Artpeer<CheckBox, QCheckBox> {
  public:
   using Artpeer::Artpeer;
+  std::vector<Beschriftung> Beschriftungen(const QRect& platz, const QMargins&) const override {
+    QStyleOptionButton o;
+    o.initFrom(Anzeige());
+    o.rect = QRect(QPoint(), platz.size());
+    o.text = ZuQt(modell_.Caption());
+    const QRect innen = Anzeige()->style()->subElementRect(QStyle::SE_CheckBoxContents, &o, Anzeige());
+    return {{innen.translated(platz.topLeft()), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, o.text}};
+  }
 
  protected:
   QWidget* WidgetAnlegen(QWidget* eltern) override {

@@ -127,6 +127,11 @@ class FensterWidget : public QMainWindow {
     QMainWindow::resizeEvent(e);
     peer_.RahmenPruefen();
   }
+  void changeEvent(QEvent* e) override {
+    QMainWindow::changeEvent(e);
+    // The desktop's font changed, and with it the controls' fonts.
+    if (e->type() == QEvent::FontChange) peer_.NeuMessen();
+  }
 
  private:
   QtPlattform& plattform_;
@@ -193,7 +198,7 @@ void QtFensterPeer::Abgleichen() {
   const Fensterlayout* vorher = angewandt_ ? &*angewandt_ : nullptr;
   if (!vorher || Fensterflags(l) != Fensterflags(*vorher)) widget_->setWindowFlags(Fensterflags(l));
   if (!vorher || l.titel != vorher->titel) widget_->setWindowTitle(ZuQt(l.titel));
-  if (!vorher || l.breite != vorher->breite || l.hoehe != vorher->hoehe) inhalt_->setFixedSize(l.breite, l.hoehe);
+  if (!vorher || l.breite != vorher->breite || l.hoehe != vorher->hoehe) inhalt_->setFixedSize(Inhaltsgroesse());
   if (l.hintergrund && (!vorher || l.hintergrund != vorher->hintergrund)) {
     QPalette pal = inhalt_->palette();
     pal.setColor(QPalette::Window, QColor(l.hintergrund->rot, l.hintergrund->gruen, l.hintergrund->blau));
@@ -211,7 +216,12 @@ void QtFensterPeer::Abgleichen() {
     }
   }
   if (fenster_.Visible() != widget_->isVisible()) {
-    if (fenster_.Visible() && !platziert_) Platzieren();
+    if (fenster_.Visible() && !platziert_) {
+      // Placed at the size its font gives it, which its controls tell.
+      plattform_.ElementeAbgleichen(fenster_);
+      Skalieren();
+      Platzieren();
+    }
     widget_->setVisible(fenster_.Visible());
   }
   if (vornAngewandt_ != fenster_.VornAnforderungen()) {
@@ -245,13 +255,19 @@ int QtFensterPeer::Balken() const {
   return rollbereich_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, rollbereich_);
 }
 
+QSize QtFensterPeer::Inhaltsgroesse() const { return masstab_.Groesse(fenster_.Width(), fenster_.Height()); }
+
+QRect QtFensterPeer::Kern() const {
+  const Ausschnitt& k = *fenster_.Layout().kern;
+  return masstab_.Platz(k.links, k.oben, k.breite, k.hoehe);
+}
+
 QSize QtFensterPeer::Innen(QSize platz) const {
   // The content keeps the window's size; a window that with its frame would
   // not fit into platz shows it with scroll bars, and has room for them
   // where platz allows.
-  const Fensterlayout& l = fenster_.Layout();
   const QSize grenze = platz.shrunkBy(rahmen_);
-  QSize innen(l.breite, l.hoehe + Leiste());
+  QSize innen = Inhaltsgroesse() + QSize(0, Leiste());
   bool quer = innen.width() > grenze.width();
   const bool hoch = innen.height() + (quer ? Balken() : 0) > grenze.height();
   quer = quer || (hoch && innen.width() + Balken() > grenze.width());
@@ -262,10 +278,10 @@ QSize QtFensterPeer::Innen(QSize platz) const {
 int QtFensterPeer::KernBreite(int hoehe) const {
   // With its frame, and with the scroll bar that a window too low for its
   // content shows at its side.
-  const Fensterlayout& l = fenster_.Layout();
-  const int breite = l.kern->breite;
-  const bool quer = breite < l.breite;
-  const bool hoch = l.hoehe + Leiste() + (quer ? Balken() : 0) > hoehe - rahmen_.top() - rahmen_.bottom();
+  const QSize inhalt = Inhaltsgroesse();
+  const int breite = Kern().width();
+  const bool quer = breite < inhalt.width();
+  const bool hoch = inhalt.height() + Leiste() + (quer ? Balken() : 0) > hoehe - rahmen_.top() - rahmen_.bottom();
   return breite + (hoch ? Balken() : 0) + rahmen_.left() + rahmen_.right();
 }
 
@@ -356,14 +372,14 @@ void QtFensterPeer::Beiseite() {
 void QtFensterPeer::KernZeigen() {
   // The kern in view, and where the view is wider, what lies before it; a
   // kern larger than the view shows its beginning.
-  const auto& kern = fenster_.Layout().kern;
-  if (!kern || !rollbereich_) return;
+  if (!fenster_.Layout().kern || !rollbereich_) return;
+  const QRect kern = Kern();
   const QSize sicht = rollbereich_->viewport()->size();
   auto zeige = [](QScrollBar* balken, int anfang, int laenge, int sicht) {
     balken->setValue(std::min(std::max(balken->value(), anfang + laenge - sicht), anfang));
   };
-  zeige(rollbereich_->horizontalScrollBar(), kern->links, kern->breite, sicht.width());
-  zeige(rollbereich_->verticalScrollBar(), kern->oben, kern->hoehe, sicht.height());
+  zeige(rollbereich_->horizontalScrollBar(), kern.left(), kern.width(), sicht.width());
+  zeige(rollbereich_->verticalScrollBar(), kern.top(), kern.height(), sicht.height());
 }
 
 bool QtFensterPeer::Ungerahmt() const {
@@ -379,6 +395,10 @@ void QtFensterPeer::Darunter(int oben) {
 
 void QtFensterPeer::RahmenPruefen() {
   if (!platziert_ || !widget_ || !widget_->isVisible() || Rahmen() == rahmen_) return;
+  Nachpassen();
+}
+
+void QtFensterPeer::Nachpassen() {
   if (fenster_.Layout().kern) {
     Beiseite();
     return;
@@ -395,7 +415,62 @@ void QtFensterPeer::RahmenPruefen() {
     if (peer->platzNummer_ > platzNummer_ && peer->fenster_.Layout().kern) peer->Beiseite();
 }
 
+void QtFensterPeer::NeuMessen() {
+  messen_ = true;
+  plattform_.Umordnen(this);
+  plattform_.Vormerken(this);
+}
+
+namespace {
+
+// Beyond four times the design, a window is larger than any screen anyway.
+constexpr double GroessterFaktor = 4;
+// Finer than a pixel of the widest window.
+constexpr double Feinheit = 1.0 / 2048;
+
+}  // namespace
+
+void QtFensterPeer::Skalieren() {
+  messen_ = false;
+  // Where the texts fit as designed, nothing moves; else the least factor
+  // at which they do, found by halving between one that fits and one that
+  // does not.
+  Masstab neu;
+  if (!Passt(neu)) {
+    double zuKlein = 1, genug = 2;
+    while (genug < GroessterFaktor && !Passt(Masstab(genug))) {
+      zuKlein = genug;
+      genug = std::min(2 * genug, GroessterFaktor);
+    }
+    while (genug - zuKlein > Feinheit) {
+      const double mitte = (zuKlein + genug) / 2;
+      (Passt(Masstab(mitte)) ? genug : zuKlein) = mitte;
+    }
+    neu = Masstab(genug);
+  }
+  if (neu == masstab_) return;
+  masstab_ = neu;
+  inhalt_->setFixedSize(Inhaltsgroesse());
+  for (const auto& s : fenster_.Elemente())
+    if (auto* peer = dynamic_cast<QtElementPeer*>(s->Peer())) peer->Abgleichen();
+  if (platziert_ && widget_->isVisible()) Nachpassen();
+}
+
+bool QtFensterPeer::Passt(const Masstab& m) const {
+  for (const auto& s : fenster_.Elemente()) {
+    auto* peer = dynamic_cast<QtElementPeer*>(s->Peer());
+    if (!peer || !peer->Widget()) continue;
+    for (const Beschriftung& b : peer->Beschriftungen(m.Platz(s->Left(), s->Top(), s->Width(), s->Height()),
+                                                       Abstaende(*s, m))) {
+      const QRect tinte = Tinte(peer->Widget()->font(), b.platz.translated(0, b.versatz), b.flags, b.text);
+      if (!tinte.isEmpty() && !Spielraum(b).contains(tinte)) return false;
+    }
+  }
+  return true;
+}
+
 void QtFensterPeer::Ordnen() {
+  if (messen_) Skalieren();
   struct Platz {
     QWidget* widget;
     int links, oben, hoehe;
@@ -424,27 +499,33 @@ void QtFensterPeer::Ordnen() {
   Abruecken();
 }
 
-void QtFensterPeer::Abruecken() {
+QMargins QtFensterPeer::Abstaende(const Steuerelement& s, const Masstab& m) const {
   // A static text whose place begins where another control ends (or just
   // under its end) begins its text a few pixels later; likewise at its end.
+  // Which controls meet is the design's; how far the text keeps off is in
+  // the widgets' pixels.
   constexpr int Abstand = 3;
+  if (s.Typ() != Art::StatischerText) return {};
+  const int links = s.Left(), rechts = s.Left() + s.Width();
+  int vorn = 0, hinten = 0;
+  for (const auto& n : fenster_.Elemente()) {
+    if (n.get() == &s || n->Typ() == Art::StatischerText || n->Top() >= s.Top() + s.Height() ||
+        n->Top() + n->Height() <= s.Top())
+      continue;
+    const int nLinks = n->Left(), nRechts = n->Left() + n->Width();
+    if (nLinks < links && nRechts > links - Abstand && nRechts <= links + Abstand)
+      vorn = std::max(vorn, m(nRechts) + Abstand - m(links));
+    if (nRechts > rechts && nLinks < rechts + Abstand && nLinks >= rechts - Abstand)
+      hinten = std::max(hinten, m(rechts) + Abstand - m(nLinks));
+  }
+  const int breite = m(rechts) - m(links);
+  return QMargins(std::min(vorn, breite / 2), 0, std::min(hinten, breite / 2), 0);
+}
+
+void QtFensterPeer::Abruecken() {
   for (const auto& s : fenster_.Elemente()) {
     auto* peer = dynamic_cast<QtElementPeer*>(s->Peer());
-    auto* l = peer ? qobject_cast<QLabel*>(peer->Widget()) : nullptr;
-    if (!l) continue;
-    const int links = s->Left(), rechts = s->Left() + s->Width();
-    int vorn = 0, hinten = 0;
-    for (const auto& n : fenster_.Elemente()) {
-      if (n.get() == s.get() || n->Typ() == Art::StatischerText || n->Top() >= s->Top() + s->Height() ||
-          n->Top() + n->Height() <= s->Top())
-        continue;
-      const int nLinks = n->Left(), nRechts = n->Left() + n->Width();
-      if (nLinks < links && nRechts > links - Abstand && nRechts <= links + Abstand)
-        vorn = std::max(vorn, nRechts + Abstand - links);
-      if (nRechts > rechts && nLinks < rechts + Abstand && nLinks >= rechts - Abstand)
-        hinten = std::max(hinten, rechts + Abstand - nLinks);
-    }
-    l->setContentsMargins(std::min(vorn, s->Width() / 2), 0, std::min(hinten, s->Width() / 2), 0);
+    if (auto* l = peer ? qobject_cast<QLabel*>(peer->Widget()) : nullptr) l->setContentsMargins(Abstaende(*s, masstab_));
   }
 }
 
@@ -524,7 +605,7 @@ void QtElementPeer::Anlegen() {
 
 void QtElementPeer::Gemeinsames() {
   QWidget* w = widget_;
-  const QRect platz(element_.Left(), element_.Top(), element_.Width(), element_.Height());
+  const QRect platz = fensterPeer_.Platz(element_);
   if (w->geometry() != platz) {
     w->setGeometry(platz);
     plattform_.Umordnen(&fensterPeer_);

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/Fenster.h"
+#include "platform/qt/Masstab.h"
 #include "platform/qt/QtPlattform.h"
 
 class QMimeData;
@@ -64,9 +65,18 @@ class QtFensterPeer : public FensterPeer, public Abgleichbar {
   QMainWindow* Widget() const;
   QWidget* Inhalt() const { return inhalt_; }
 
-  // Stacks the controls as the table lists them, lets Tab follow the visual
-  // order and keeps static texts clear of their neighbours; once every
-  // widget of the window exists.
+  // Where a control's widget stands, at the window's scale.
+  QRect Platz(const Steuerelement& s) const { return masstab_.Platz(s.Left(), s.Top(), s.Width(), s.Height()); }
+  // A point of the content widget in the model's pixels.
+  QPoint Modellpunkt(QPoint p) const { return masstab_.Modellpunkt(p); }
+  // The texts the window leaves room for, or the font they are shown in,
+  // changed: its scale is measured again.
+  void NeuMessen();
+
+  // Scales the window to its font where that is still to be done, stacks
+  // the controls as the table lists them, lets Tab follow the visual order
+  // and keeps static texts clear of their neighbours; once every widget of
+  // the window exists.
   void Ordnen();
   // The window manager framed the window or changed its frame.
   void RahmenPruefen();
@@ -78,11 +88,23 @@ class QtFensterPeer : public FensterPeer, public Abgleichbar {
   bool Ungerahmt() const;
 
  private:
+  // How far the text of the static text s keeps from its edges at the scale m.
+  QMargins Abstaende(const Steuerelement& s, const Masstab& m) const;
+  // Whether every text the window shows fits its control at the scale m.
+  bool Passt(const Masstab& m) const;
+  // The window's scale at the font its controls show: the least at which
+  // every text fits.
+  void Skalieren();
+  // The content's size and the kern, at the window's scale.
+  QSize Inhaltsgroesse() const;
+  QRect Kern() const;
   // The size of the window, scroll bars included, within platz, the outer
   // size it may take with its frame.
   QSize Innen(QSize platz) const;
   void Einpassen(QSize platz);
   void Platzieren();
+  // A placed window whose frame or size changed: fitted again and kept in view.
+  void Nachpassen();
   // A window with a kern gives way to the windows placed before it.
   void Beiseite();
   // The outer width that shows the kern whole across, at an outer height.
@@ -101,6 +123,8 @@ class QtFensterPeer : public FensterPeer, public Abgleichbar {
   QScrollArea* rollbereich_ = nullptr;
   QWidget* inhalt_ = nullptr;
   std::optional<Fensterlayout> angewandt_;  // what the widget last got from the model
+  Masstab masstab_;
+  bool messen_ = true;  // the scale is still to be measured
   bool menueEingerichtet_ = false;
   int fokusAngewandt_ = 0;
   bool platziert_ = false;
@@ -123,6 +147,11 @@ class QtElementPeer : public ElementPeer, public Abgleichbar {
   QWidget* Widget() const { return widget_; }
   // The picture of a canvas.
   virtual const QImage* Bild() const { return nullptr; }
+  // The texts the control shows, and how, were its widget at platz, with
+  // the margins a static text keeps: what the window leaves room for.
+  virtual std::vector<Beschriftung> Beschriftungen(const QRect& /*platz*/, const QMargins& /*abstand*/) const {
+    return {};
+  }
   // The mouse left an edit field; the platform's filter brings it.
   virtual void MausVerlaesst() {}
 
@@ -136,6 +165,7 @@ class QtElementPeer : public ElementPeer, public Abgleichbar {
   virtual void Eigenes() = 0;
 
   QtPlattform& plattform_;
+  QtFensterPeer& fensterPeer_;
   // Connections live as long as this peer.
   QObject kontext_;
 
@@ -143,7 +173,6 @@ class QtElementPeer : public ElementPeer, public Abgleichbar {
   void Anlegen();
   void Gemeinsames();
 
-  QtFensterPeer& fensterPeer_;
   Steuerelement& element_;
   QPointer<QWidget> widget_;
 };

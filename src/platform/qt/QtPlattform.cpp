@@ -197,6 +197,11 @@ void QtPlattform::Vormerken(Abgleichbar* peer) {
   }
 }
 
+void QtPlattform::ElementeAbgleichen(const Fenster& f) {
+  for (const auto& s : f.Elemente())
+    if (auto* peer = dynamic_cast<QtElementPeer*>(s->Peer()); peer && vorgemerkt_.erase(peer)) peer->Abgleichen();
+}
+
 void QtPlattform::Vergessen(Abgleichbar* peer) { vorgemerkt_.erase(peer); }
 
 void QtPlattform::Vergessen(QtFensterPeer* peer) {
@@ -384,7 +389,7 @@ bool QtPlattform::Zustellen(QObject* empfaenger, QEvent* ereignis) {
       }
       QtFensterPeer* f = FensterZu(empfaenger);
       if (!f || !f->Inhalt()) break;
-      QPoint p = f->Inhalt()->mapFromGlobal(m->globalPosition().toPoint());
+      const QPoint p = f->Modellpunkt(f->Inhalt()->mapFromGlobal(m->globalPosition().toPoint()));
       f->Modell().BenutzerBewegtMaus(p.x(), p.y());
       Abgleichen();
       break;

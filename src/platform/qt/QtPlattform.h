@@ -76,6 +76,8 @@ class QtPlattform : public QObject, public Plattform {
 
   // Used by the peers.
   void Vormerken(Abgleichbar* peer);
+  // Brings the window's controls up to date now, before the window itself.
+  void ElementeAbgleichen(const Fenster& f);
   void Vergessen(Abgleichbar* peer);
   void Vergessen(QtFensterPeer* peer);
   // A window whose controls were made or moved: its order is set once they are all up to date.
