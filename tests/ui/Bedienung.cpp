@@ -2,18 +2,11 @@
 // expect, with the keyboard, the mouse and Qt's own dialogs.
 
 #include <QAbstractItemView>
-#include <QCheckBox>
 #include <QComboBox>
-#include <QFontMetrics>
-#include <QImage>
-#include <QLabel>
 #include <QMessageBox>
-#include <QPainter>
 #include <QPushButton>
 #include <QSlider>
-#include <QStyleOptionButton>
 
-#include "commands/Befehlsarten.h"
 #include "core/VektorT.h"
 #include "graphics/GrafikFenster.h"
 #include "ui/GlFenster.h"
@@ -231,93 +224,6 @@ TEST_F(Bedienung, ANameWithAnAngleBracketOnTheDeleteField) {
   EXPECT_EQ(Zeilen(h().ProtokollBox()).back(), "<3>    Loesche das Figurat: a<2> ");
   // Recorded, not executed again: the point bar is still there.
   EXPECT_TRUE(W(h().aF())->isVisible());
-}
-
-// Where the text leaves ink, drawn into the place as a control draws it:
-// what the user sees of it, also where it runs over the place. The line
-// height a face declares is not seen, and differs much between faces; nor is
-// a pixel that a glyph covers less than half, the smoothing of its edge.
-QRect Tinte(const QFont& schrift, const QRect& platz, int flags, const QString& text) {
-  const int rand = QFontMetrics(schrift).height();
-  const QRect flaeche =
-      (platz | QFontMetrics(schrift).boundingRect(platz, flags, text)).adjusted(-rand, -rand, rand, rand);
-  QImage bild(flaeche.size(), QImage::Format_ARGB32_Premultiplied);
-  bild.fill(Qt::transparent);
-  {
-    QPainter maler(&bild);
-    maler.setFont(schrift);
-    maler.translate(-flaeche.topLeft());
-    maler.drawText(platz, flags | Qt::TextDontClip, text);
-  }
-  QRect tinte;
-  for (int y = 0; y < bild.height(); ++y) {
-    const auto* zeile = reinterpret_cast<const QRgb*>(bild.constScanLine(y));
-    for (int x = 0; x < bild.width(); ++x)
-      if (qAlpha(zeile[x]) >= 128) tinte |= QRect(x, y, 1, 1);
-  }
-  return tinte.translated(flaeche.topLeft());
-}
-
-std::string Lage(const QRect& r) {
-  return std::to_string(r.width()) + "x" + std::to_string(r.height()) + "+" + std::to_string(r.x()) + "+" +
-         std::to_string(r.y());
-}
-
-// Every text inside the place its control gives it, at the platform's font,
-// and a static text clear of the controls around it.
-TEST_F(Bedienung, EveryTextFitsInsideItsControl) {
-  KoordFenster::Instanz().Show();
-  GlFenster::Instanz().Show();
-  HilfeFenster::Instanz();
-  InformFenster::Instanz();
-  auto pruefe = [&](const plattform::Fenster& f) {
-    for (const auto& s : f.Elemente()) {
-      QWidget* w = Qt().Widget(*s);
-      if (!w || !w->isVisible()) continue;
-      const std::string wo = f.Klassenname() + "." + s->Name();
-      // The place and the flags with which the style draws the text.
-      QRect platz;
-      int flags = Qt::TextShowMnemonic;
-      QString text;
-      QStyleOptionButton o;
-      o.initFrom(w);
-      if (auto* l = qobject_cast<QLabel*>(w)) {
-        platz = l->contentsRect();
-        flags = int(l->alignment());
-        text = l->text();
-      } else if (auto* b = qobject_cast<QPushButton*>(w)) {
-        platz = b->style()->subElementRect(QStyle::SE_PushButtonContents, &o, b);
-        flags |= Qt::AlignCenter;
-        text = b->text();
-      } else if (auto* c = qobject_cast<QCheckBox*>(w)) {
-        o.text = c->text();
-        platz = c->style()->subElementRect(QStyle::SE_CheckBoxContents, &o, c);
-        flags |= Qt::AlignLeft | Qt::AlignVCenter;
-        text = c->text();
-      }
-      if (text.isEmpty()) continue;
-      const QRect tinte = Tinte(w->font(), platz, flags, text);
-      if (tinte.isEmpty()) continue;  // line breaks alone
-      EXPECT_TRUE(platz.contains(tinte)) << wo << " " << text.toStdString() << ": ink " << Lage(tinte) << " in " << Lage(platz);
-      if (!qobject_cast<QLabel*>(w)) continue;
-      const QRect imFenster = tinte.translated(w->pos()).adjusted(-2, 0, 2, 0);
-      for (const auto& anderes : f.Elemente()) {
-        QWidget* a = Qt().Widget(*anderes);
-        if (a != w && a->isVisible() && !qobject_cast<QLabel*>(a)) {
-          EXPECT_FALSE(imFenster.intersects(a->geometry())) << wo << " " << text.toStdString() << " touches " << anderes->Name();
-        }
-      }
-    }
-  };
-  for (plattform::Fenster* f : P().AlleFenster()) pruefe(*f);
-  // The bars' labels of every input kind.
-  for (int kennung : {EingabeFesterPunkt, EingabeFesteEbene, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24,
-                      25, 30, 31, 41, 42, 43, 44, 45, 48, 49}) {
-    SCOPED_TRACE(kennung);
-    h().SetzeKennungAuf(kennung);
-    P().Abgleichen();
-    pruefe(h());
-  }
 }
 
 }  // namespace

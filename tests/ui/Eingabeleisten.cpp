@@ -1,9 +1,12 @@
-// Clearing the input bars.
+// Clearing the input bars, and the texts their labels show.
+
+#include <algorithm>
 
 #include "platform/Steuerelement.h"
 #include "support/Steuerelemente.h"
 #include "support/Umgebung.h"
 #include "ui/HauptF.h"
+#include "ui/MenuBar1.h"
 
 namespace {
 
@@ -60,6 +63,26 @@ TEST_F(Eingabeleisten, OtherNumbersChangeNothing) {
     EXPECT_TRUE(e->Visible()) << e->Name();
   EXPECT_EQ(h().durch2T().Text(), "durch2T");
   EXPECT_EQ(h().cT().Text(), "cT");
+}
+
+// The window leaves room for the texts its labels were told of: every text
+// a label shows, in the bar of any kind the menu offers and in either mode
+// of the descriptions, is one of them.
+TEST_F(Eingabeleisten, EveryTextALabelShowsWasAnnounced) {
+  auto angekuendigt = [](const std::string& wo) {
+    for (const auto& e : h().Elemente())
+      if (const auto* t = dynamic_cast<const StatischerText*>(e.get()); t && !t->Text().empty()) {
+        const auto& texte = t->Vorgesehen();
+        EXPECT_NE(std::find(texte.begin(), texte.end(), t->Text()), texte.end()) << wo << " " << t->Name() << ": " << t->Text();
+      }
+  };
+  for (const Menuezeile& zeile : MenuBar1::Zeilen())
+    if (zeile.aktion == Menueaktion::Wahl) {
+      h().SetzeKennungAuf(zeile.kennung);
+      angekuendigt(zeile.name);
+    }
+  plattform::plattform().BenutzerWaehltMenue(MenuBar1().AusgabeProtokoll());
+  angekuendigt("AusgabeProtokoll");
 }
 
 }  // namespace

@@ -1,0 +1,142 @@
+// A window on the Qt backend follows the font it shows: as designed where
+// its texts fit, larger by one factor where they would not.
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QImage>
+#include <QStyleOptionButton>
+#include <QTest>
+
+#include "platform/Fenster.h"
+#include "platform/Zeichenflaeche.h"
+#include "platform/qt/Beschriftungsfeld.h"
+#include "platform/qt/Masstab.h"
+#include "support/Umgebung.h"
+
+using namespace plattform;
+
+namespace {
+
+// A label that meets an edit field, a check box whose text fills its place,
+// and a canvas with a line along its top.
+class Schriftfenster : public Fenster {
+ public:
+  static constexpr const char* Klasse = "Schriftfenster";
+  Schriftfenster() : Fenster(Klasse) {}
+  QPoint maus;
+  void MouseMove(int x, int y) override { maus = {x, y}; }
+  void Leinwand_Paint(Zeichenflaeche& g) {
+    g.SetzeFarbe(255, 0, 0);
+    g.Linie(0, 5, 49, 5);
+  }
+
+ protected:
+  Fensterlayout Layoutschritt() override {
+    Fensterlayout l;
+    l.titel = "Schrift";
+    l.breite = 300;
+    l.hoehe = 200;
+    l.sichtbar = true;
+    return l;
+  }
+  const std::vector<Steuerelementzeile>& Steuerelementtabelle() const override {
+    static const std::vector<Steuerelementzeile> t = {
+        {Art::StatischerText, "Schild", 10, 10, 80, 20, {.text = "Name"}},
+        {Art::EditFeld, "Feld", 90, 10, 100, 22},
+        {Art::CheckBox, "Kasten", 10, 40, 80, 20, {.text = "Achsen"}},
+        {Art::Canvas, "Leinwand", 10, 70, 280, 120, {}, {Bind("Paint", &Schriftfenster::Leinwand_Paint)}},
+    };
+    return t;
+  }
+};
+
+class Fensterschrift : public PlattformTest {
+ protected:
+  Fensterschrift() : PlattformTest(Backend::Qt) {}
+  void SetUp() override {
+    PlattformTest::SetUp();
+    f_ = &P().Instanz<Schriftfenster>();
+    P().Abgleichen();
+  }
+  void TearDown() override {
+    QApplication::setFont(DejaVuSans());
+    PlattformTest::TearDown();
+  }
+  // The desktop's font changes while the program runs.
+  void Schrift(const QFont& schrift) {
+    QApplication::setFont(schrift);
+    QCoreApplication::processEvents();
+    P().Abgleichen();
+  }
+  Schriftfenster& F() { return *f_; }
+  QWidget* W(const char* name) { return Qt().Widget(*F().Finde(name)); }
+
+ private:
+  Schriftfenster* f_ = nullptr;
+};
+
+TEST_F(Fensterschrift, AWindowGrowsByOneFactorWhereItsFontNeedsRoomAndStaysAsDesignedWhereNot) {
+  auto wieEntworfen = [&] {
+    EXPECT_EQ(Qt().Inhalt(F())->size(), QSize(300, 200));
+    for (const auto& s : F().Elemente())
+      EXPECT_EQ(Qt().Widget(*s)->geometry(), QRect(s->Left(), s->Top(), s->Width(), s->Height())) << s->Name();
+  };
+  wieEntworfen();
+  // At twice the size, the check box needs more room for its text.
+  Schrift(DejaVuSans(18));
+  const double faktor = Qt().Inhalt(F())->width() / 300.0;
+  EXPECT_GT(faktor, 1.2);
+  EXPECT_NEAR(Qt().Inhalt(F())->height(), 200 * faktor, 1);
+  for (const auto& s : F().Elemente()) {
+    const QRect r = Qt().Widget(*s)->geometry();
+    EXPECT_NEAR(r.left(), s->Left() * faktor, 1) << s->Name();
+    EXPECT_NEAR(r.top(), s->Top() * faktor, 1) << s->Name();
+    EXPECT_NEAR(r.right() + 1, (s->Left() + s->Width()) * faktor, 1) << s->Name();
+    EXPECT_NEAR(r.bottom() + 1, (s->Top() + s->Height()) * faktor, 1) << s->Name();
+  }
+  // Controls that meet in the design still meet.
+  EXPECT_EQ(W("Schild")->geometry().right() + 1, W("Feld")->geometry().left());
+  auto* kasten = qobject_cast<QCheckBox*>(W("Kasten"));
+  QStyleOptionButton o;
+  o.initFrom(kasten);
+  o.text = kasten->text();
+  const QRect platz = kasten->style()->subElementRect(QStyle::SE_CheckBoxContents, &o, kasten);
+  EXPECT_TRUE(platz.contains(qt::Tinte(kasten->font(), platz, Qt::AlignLeft | Qt::AlignVCenter, o.text)));
+
+  // The canvas's picture is as large as its widget, and what is drawn stays
+  // at its pixels.
+  auto& leinwand = F().Element<Canvas>("Leinwand");
+  leinwand.Refresh();
+  P().Abgleichen();
+  const QImage* bild = Qt().Bild(leinwand);
+  ASSERT_TRUE(bild);
+  EXPECT_EQ(bild->size(), W("Leinwand")->size());
+  EXPECT_EQ(bild->pixelColor(0, 5), QColor(255, 0, 0));
+  EXPECT_EQ(bild->pixelColor(49, 5), QColor(255, 0, 0));
+  EXPECT_EQ(bild->pixelColor(50, 5), QColor(Qt::white));
+
+  // The model hears of the pointer in its own pixels.
+  QTest::mouseMove(Qt().Inhalt(F()), QPoint(qRound(150 * faktor), qRound(100 * faktor)));
+  EXPECT_EQ(F().maus, QPoint(150, 100));
+
+  Schrift(DejaVuSans());
+  wieEntworfen();
+}
+
+TEST_F(Fensterschrift, ALineTallerThanItsPlaceHasItsInkInTheMiddle) {
+  auto& schild = F().Element<StatischerText>("Schild");
+  schild.SetzeSchriftgroesse(18);
+  // The line breaks behind one line are not drawn: the middle is the line's.
+  schild.SetzeText("Wg\r\r");
+  P().Abgleichen();
+  auto* l = dynamic_cast<qt::Beschriftungsfeld*>(W("Schild"));
+  ASSERT_TRUE(l);
+  ASSERT_GT(l->fontMetrics().height(), l->contentsRect().height());
+  EXPECT_EQ(l->text(), "Wg");
+  const QRect platz = l->contentsRect();
+  const QRect tinte = qt::Tinte(l->font(), platz.translated(0, l->Versatz()), int(l->alignment()), l->text());
+  EXPECT_TRUE(platz.contains(tinte));
+  EXPECT_LE(std::abs((tinte.top() - platz.top()) - (platz.bottom() - tinte.bottom())), 1);
+}
+
+}  // namespace
