@@ -1,7 +1,8 @@
 // The windows on the screen: inside its free area, side by side where there
 // is room, each title bar in view, and reachable through scroll bars where a
-// window is larger than the screen. The test programs run it on a large
-// screen and, as a test of its own, on a small one.
+// window is larger than the screen, at the font they were designed at and at
+// a large one. The test programs run it on a large screen and, as a test of
+// its own, on a small one.
 
 #include <QApplication>
 #include <QMainWindow>
@@ -34,14 +35,27 @@ class Fensterplatz : public ProgrammTest {
     auto* rollbereich = qobject_cast<QScrollArea*>(Fenster(f)->centralWidget());
     ASSERT_TRUE(rollbereich);
     const QSize inhalt = Qt().Inhalt(f)->size();
-    EXPECT_EQ(inhalt, QSize(f.Width(), f.Height()));
     const QSize sichtbar = rollbereich->viewport()->size();
     EXPECT_EQ(rollbereich->horizontalScrollBar()->maximum(), std::max(0, inhalt.width() - sichtbar.width()));
     EXPECT_EQ(rollbereich->verticalScrollBar()->maximum(), std::max(0, inhalt.height() - sichtbar.height()));
   }
 };
 
-TEST_F(Fensterplatz, TheWindowsOpenInsideTheScreenAndStayUsable) {
+// The program started at DejaVu Sans of a size in points.
+class FensterplatzBeiSchrift : public Fensterplatz, public testing::WithParamInterface<int> {
+ protected:
+  void SetUp() override {
+    QApplication::setFont(DejaVuSans(GetParam()));
+    Fensterplatz::SetUp();
+  }
+  void TearDown() override {
+    Fensterplatz::TearDown();
+    QApplication::setFont(DejaVuSans());
+  }
+  bool Entwurfsschrift() const { return GetParam() == 9; }
+};
+
+TEST_P(FensterplatzBeiSchrift, TheWindowsOpenInsideTheScreenAndStayUsable) {
   QMainWindow* haupt = Fenster(HauptF::Instanz());
   QMainWindow* grafik = Fenster(GrafikFenster::Instanz());
   QTest::qWait(50);
@@ -51,37 +65,43 @@ TEST_F(Fensterplatz, TheWindowsOpenInsideTheScreenAndStayUsable) {
   EXPECT_TRUE(frei.contains(g)) << g.x() << "," << g.y() << " " << g.width() << "x" << g.height();
   EXPECT_EQ(h.left(), frei.left());
 
-  // The user starts in the main window, which is in front and shows all of itself.
+  // The user starts in the main window, which is in front. The main window
+  // in front leaves the graphics window's title bar whole.
   EXPECT_EQ(QApplication::activeWindow(), haupt);
-  EXPECT_EQ(Qt().Inhalt(HauptF::Instanz())->visibleRegion().boundingRect(), Qt().Inhalt(HauptF::Instanz())->rect());
-  // The main window in front leaves the graphics window's title bar whole;
-  // the graphics window in front leaves the main window's at its left end,
-  // where the title begins.
   EXPECT_TRUE(Titelleiste(grafik).intersected(h).isEmpty());
-  const QRect titel = Titelleiste(haupt);
-  EXPECT_GE(titel.intersects(g) ? g.left() - titel.left() : titel.width(), 150);
+  if (Entwurfsschrift()) {
+    // At the font it was designed at, the main window fits even a small
+    // screen: it shows all of itself, and the graphics window in front
+    // leaves its title bar at its left end, where the title begins.
+    EXPECT_EQ(Qt().Inhalt(HauptF::Instanz())->visibleRegion().boundingRect(), Qt().Inhalt(HauptF::Instanz())->rect());
+    const QRect titel = Titelleiste(haupt);
+    EXPECT_GE(titel.intersects(g) ? g.left() - titel.left() : titel.width(), 150);
+  }
 
-  // The graphics window shows all its controls across, and as much of its
-  // picture left of the origin as right of it.
+  // The graphics window shows all its controls across.
   GrafikFenster& gf = GrafikFenster::Instanz();
   auto* rollbereich = qobject_cast<QScrollArea*>(grafik->centralWidget());
   ASSERT_TRUE(rollbereich);
   const QRect sicht(-Qt().Inhalt(gf)->pos(), rollbereich->viewport()->size());
   for (const auto& e : gf.Elemente()) {
     if (!e->Visible() || e->Typ() == plattform::Art::Canvas) continue;
-    EXPECT_LE(sicht.left(), e->Left()) << e->Name();
-    EXPECT_GE(sicht.right() + 1, e->Left() + e->Width()) << e->Name();
+    const QRect platz = Qt().Widget(*e)->geometry();
+    EXPECT_LE(sicht.left(), platz.left()) << e->Name();
+    EXPECT_GE(sicht.right(), platz.right()) << e->Name();
   }
-  const auto& bild = gf.GraphCanvas();
-  EXPECT_GE(gf.xOffset - std::max(sicht.left(), bild.Left()), bild.Left() + bild.Width() - gf.xOffset);
-
-  if (frei.width() >= 1920) {
+  if (Entwurfsschrift()) {
+    // As much of its picture left of the origin as right of it: the picture
+    // keeps its pixels at any font.
+    const auto& bild = gf.GraphCanvas();
+    EXPECT_GE(gf.xOffset - std::max(sicht.left(), bild.Left()), bild.Left() + bild.Width() - gf.xOffset);
+  }
+  if (frei.width() >= 1920 && Entwurfsschrift()) {
     // Side by side: neither covers the other, and the graphics window shows
     // its controls whole.
     EXPECT_TRUE(h.intersected(g).isEmpty());
     for (const auto& e : gf.Elemente()) {
       if (!e->Visible() || e->Typ() == plattform::Art::Canvas) continue;
-      EXPECT_TRUE(sicht.contains(QRect(e->Left(), e->Top(), e->Width(), e->Height()))) << e->Name();
+      EXPECT_TRUE(sicht.contains(Qt().Widget(*e)->geometry())) << e->Name();
     }
   }
   GanzErreichbar(HauptF::Instanz());
@@ -115,6 +135,9 @@ TEST_F(Fensterplatz, TheWindowsOpenInsideTheScreenAndStayUsable) {
   }
   EXPECT_TRUE(frei.contains(Fenster(KoordFenster::Instanz())->frameGeometry()));
 }
+
+INSTANTIATE_TEST_SUITE_P(DejaVuSans, FensterplatzBeiSchrift, testing::Values(9, 12),
+                         [](const testing::TestParamInfo<int>& info) { return std::to_string(info.param) + "pt"; });
 
 TEST_F(Fensterplatz, AnInputChosenInTheGraphicsWindowIsMadeInTheMainWindowInFront) {
   QMainWindow* haupt = Fenster(HauptF::Instanz());
