@@ -1,5 +1,6 @@
 #include "platform/qt/QtPeers.h"
 
+#include <QAbstractScrollArea>
 #include <QCloseEvent>
 #include <QFontDatabase>
 #include <QFontMetricsF>
@@ -129,8 +130,10 @@ class FensterWidget : public QMainWindow {
   }
   void changeEvent(QEvent* e) override {
     QMainWindow::changeEvent(e);
-    // The desktop's font changed, and with it the controls' fonts.
+    // The desktop's theme changed the fonts of the controls, or their
+    // colours: a theme may give every widget its palette.
     if (e->type() == QEvent::FontChange) peer_.NeuMessen();
+    if (e->type() == QEvent::PaletteChange) peer_.FarbenErneuern();
   }
 
  private:
@@ -184,6 +187,14 @@ Qt::WindowFlags Fensterflags(const Fensterlayout& l) {
   return flags;
 }
 
+// The colour as the widget's background, whichever role its kind fills it with.
+void Einfaerben(QWidget& w, const Farbe& farbe) {
+  QPalette pal = w.palette();
+  const QColor c(farbe.rot, farbe.gruen, farbe.blau);
+  for (QPalette::ColorRole rolle : {QPalette::Base, QPalette::Window, QPalette::Button}) pal.setColor(rolle, c);
+  w.setPalette(pal);
+}
+
 // The start, nearest to anfang, of a stretch as long as laenge inside von to
 // bis (bis excluded); von where it is longer.
 int Innerhalb(int anfang, int laenge, int von, int bis) { return std::clamp(anfang, von, std::max(von, bis - laenge)); }
@@ -199,12 +210,13 @@ void QtFensterPeer::Abgleichen() {
   if (!vorher || Fensterflags(l) != Fensterflags(*vorher)) widget_->setWindowFlags(Fensterflags(l));
   if (!vorher || l.titel != vorher->titel) widget_->setWindowTitle(ZuQt(l.titel));
   if (!vorher || l.breite != vorher->breite || l.hoehe != vorher->hoehe) inhalt_->setFixedSize(Inhaltsgroesse());
-  if (l.hintergrund && (!vorher || l.hintergrund != vorher->hintergrund)) {
-    QPalette pal = inhalt_->palette();
-    pal.setColor(QPalette::Window, QColor(l.hintergrund->rot, l.hintergrund->gruen, l.hintergrund->blau));
-    inhalt_->setPalette(pal);
+  if (l.hintergrund && (!vorher || l.hintergrund != vorher->hintergrund || farbenErneuern_)) {
+    Einfaerben(*inhalt_, *l.hintergrund);
     inhalt_->setAutoFillBackground(true);
   }
+  if (std::exchange(farbenErneuern_, false))
+    for (const auto& s : fenster_.Elemente())
+      if (auto* peer = dynamic_cast<QtElementPeer*>(s->Peer())) plattform_.Vormerken(peer);
   angewandt_ = l;
   if (!menueEingerichtet_ && l.menueleisteSichtbar) {
     if (MenuBar* leiste = plattform_.MenueleisteVon(fenster_)) {
@@ -415,6 +427,11 @@ void QtFensterPeer::Nachpassen() {
     if (peer->platzNummer_ > platzNummer_ && peer->fenster_.Layout().kern) peer->Beiseite();
 }
 
+void QtFensterPeer::FarbenErneuern() {
+  farbenErneuern_ = true;
+  plattform_.Vormerken(this);
+}
+
 void QtFensterPeer::NeuMessen() {
   messen_ = true;
   plattform_.Umordnen(this);
@@ -617,12 +634,9 @@ void QtElementPeer::Gemeinsames() {
   if (element_.Festbreit()) schrift = Festbreit(schrift);
   w->setFont(schrift);
   if (const auto& h = element_.Hintergrund()) {
-    QPalette pal = w->palette();
-    QColor farbe(h->rot, h->gruen, h->blau);
-    pal.setColor(QPalette::Base, farbe);
-    pal.setColor(QPalette::Window, farbe);
-    pal.setColor(QPalette::Button, farbe);
-    w->setPalette(pal);
+    Einfaerben(*w, *h);
+    // The area a scrolling widget shows its content in may have a palette of its own.
+    if (auto* rollend = qobject_cast<QAbstractScrollArea*>(w)) Einfaerben(*rollend->viewport(), *h);
   }
   if (w->isVisibleTo(w->parentWidget()) != element_.Visible()) w->setVisible(element_.Visible());
 }

@@ -72,6 +72,8 @@ class QtFensterPeer : public FensterPeer, public Abgleichbar {
   // The texts the window leaves room for, or the font they are shown in,
   // changed: its scale is measured again.
   void NeuMessen();
+  // Something else set the widgets' colours: the model's are set again.
+  void FarbenErneuern();
 
   // Scales the window to its font where that is still to be done, stacks
   // the controls as the table lists them, lets Tab follow the visual order
@@ -125,6 +127,7 @@ class QtFensterPeer : public FensterPeer, public Abgleichbar {
   std::optional<Fensterlayout> angewandt_;  // what the widget last got from the model
   Masstab masstab_;
   bool messen_ = true;  // the scale is still to be measured
+  bool farbenErneuern_ = false;
   bool menueEingerichtet_ = false;
   int fokusAngewandt_ = 0;
   bool platziert_ = false;

@@ -1,9 +1,11 @@
-// A window on the Qt backend follows the font it shows: as designed where
-// its texts fit, larger by one factor where they would not.
+// A window on the Qt backend follows the desktop's theme: as designed where
+// its texts fit the font, larger by one factor where they would not, and
+// in the program's colours whatever palette the theme hands its widgets.
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QImage>
+#include <QPlainTextEdit>
 #include <QStyleOptionButton>
 #include <QTest>
 
@@ -18,11 +20,12 @@ using namespace plattform;
 namespace {
 
 // A label that meets an edit field, a check box whose text fills its place,
-// and a canvas with a line along its top.
-class Schriftfenster : public Fenster {
+// a canvas with a line along its top, and a yellow field of several lines,
+// on white.
+class Themenfenster : public Fenster {
  public:
-  static constexpr const char* Klasse = "Schriftfenster";
-  Schriftfenster() : Fenster(Klasse) {}
+  static constexpr const char* Klasse = "Themenfenster";
+  Themenfenster() : Fenster(Klasse) {}
   QPoint maus;
   void MouseMove(int x, int y) override { maus = {x, y}; }
   void Leinwand_Paint(Zeichenflaeche& g) {
@@ -33,9 +36,10 @@ class Schriftfenster : public Fenster {
  protected:
   Fensterlayout Layoutschritt() override {
     Fensterlayout l;
-    l.titel = "Schrift";
+    l.titel = "Thema";
     l.breite = 300;
     l.hoehe = 200;
+    l.hintergrund = Farbe{255, 255, 255};
     l.sichtbar = true;
     return l;
   }
@@ -44,18 +48,20 @@ class Schriftfenster : public Fenster {
         {Art::StatischerText, "Schild", 10, 10, 80, 20, {.text = "Name"}},
         {Art::EditFeld, "Feld", 90, 10, 100, 22},
         {Art::CheckBox, "Kasten", 10, 40, 80, 20, {.text = "Achsen"}},
-        {Art::Canvas, "Leinwand", 10, 70, 280, 120, {}, {Bind("Paint", &Schriftfenster::Leinwand_Paint)}},
+        {Art::Canvas, "Leinwand", 10, 70, 180, 120, {}, {Bind("Paint", &Themenfenster::Leinwand_Paint)}},
+        {Art::EditFeld, "Notiz", 200, 70, 90, 120,
+         {.hintergrund = Farbe{255, 247, 192}, .nurLesen = true, .mehrzeilig = true}},
     };
     return t;
   }
 };
 
-class Fensterschrift : public PlattformTest {
+class Desktopthema : public PlattformTest {
  protected:
-  Fensterschrift() : PlattformTest(Backend::Qt) {}
+  Desktopthema() : PlattformTest(Backend::Qt) {}
   void SetUp() override {
     PlattformTest::SetUp();
-    f_ = &P().Instanz<Schriftfenster>();
+    f_ = &P().Instanz<Themenfenster>();
     P().Abgleichen();
   }
   void TearDown() override {
@@ -68,14 +74,14 @@ class Fensterschrift : public PlattformTest {
     QCoreApplication::processEvents();
     P().Abgleichen();
   }
-  Schriftfenster& F() { return *f_; }
+  Themenfenster& F() { return *f_; }
   QWidget* W(const char* name) { return Qt().Widget(*F().Finde(name)); }
 
  private:
-  Schriftfenster* f_ = nullptr;
+  Themenfenster* f_ = nullptr;
 };
 
-TEST_F(Fensterschrift, AWindowGrowsByOneFactorWhereItsFontNeedsRoomAndStaysAsDesignedWhereNot) {
+TEST_F(Desktopthema, AWindowGrowsByOneFactorWhereItsFontNeedsRoomAndStaysAsDesignedWhereNot) {
   auto wieEntworfen = [&] {
     EXPECT_EQ(Qt().Inhalt(F())->size(), QSize(300, 200));
     for (const auto& s : F().Elemente())
@@ -123,7 +129,7 @@ TEST_F(Fensterschrift, AWindowGrowsByOneFactorWhereItsFontNeedsRoomAndStaysAsDes
   wieEntworfen();
 }
 
-TEST_F(Fensterschrift, ALineTallerThanItsPlaceHasItsInkInTheMiddle) {
+TEST_F(Desktopthema, ALineTallerThanItsPlaceHasItsInkInTheMiddle) {
   auto& schild = F().Element<StatischerText>("Schild");
   schild.SetzeSchriftgroesse(18);
   // The line breaks behind one line are not drawn: the middle is the line's.
@@ -137,6 +143,23 @@ TEST_F(Fensterschrift, ALineTallerThanItsPlaceHasItsInkInTheMiddle) {
   const QRect tinte = qt::Tinte(l->font(), platz.translated(0, l->Versatz()), int(l->alignment()), l->text());
   EXPECT_TRUE(platz.contains(tinte));
   EXPECT_LE(std::abs((tinte.top() - platz.top()) - (platz.bottom() - tinte.bottom())), 1);
+}
+
+// A theme that hands every widget its palette, as some do when the user
+// changes the desktop's look while the program runs.
+TEST_F(Desktopthema, TheProgramsColoursOutlastATheme) {
+  auto* notiz = qobject_cast<QPlainTextEdit*>(W("Notiz"));
+  ASSERT_TRUE(notiz);
+  auto farben = [&] {
+    EXPECT_EQ(notiz->viewport()->palette().color(notiz->viewport()->backgroundRole()), QColor(255, 247, 192));
+    EXPECT_EQ(Qt().Inhalt(F())->palette().color(QPalette::Window), QColor(Qt::white));
+  };
+  farben();
+  const QPalette thema = QApplication::style()->standardPalette();
+  for (QWidget* w : QApplication::allWidgets()) w->setPalette(thema);
+  QCoreApplication::processEvents();
+  P().Abgleichen();
+  farben();
 }
 
 }  // namespace
