@@ -153,6 +153,8 @@ TEST_F(Desktopthema, TheProgramsColoursOutlastATheme) {
   auto farben = [&] {
     EXPECT_EQ(notiz->viewport()->palette().color(notiz->viewport()->backgroundRole()), QColor(255, 247, 192));
     EXPECT_EQ(Qt().Inhalt(F())->palette().color(QPalette::Window), QColor(Qt::white));
+    // The window's colour is its background's alone.
+    EXPECT_EQ(W("Kasten")->palette().color(QPalette::Button), QApplication::palette().color(QPalette::Button));
   };
   farben();
   const QPalette thema = QApplication::style()->standardPalette();

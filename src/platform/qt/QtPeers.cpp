@@ -15,6 +15,8 @@
 #include <QWindow>
 #include <algorithm>
 #include <limits>
+#include <span>
+#include <utility>
 
 #include "platform/Menue.h"
 
@@ -187,13 +189,15 @@ Qt::WindowFlags Fensterflags(const Fensterlayout& l) {
   return flags;
 }
 
-// The colour as the widget's background, whichever role its kind fills it with.
-void Einfaerben(QWidget& w, const Farbe& farbe) {
+// The colour in the roles of the widget's palette; the widgets inside take it too.
+void Einfaerben(QWidget& w, const Farbe& farbe, std::span<const QPalette::ColorRole> rollen) {
   QPalette pal = w.palette();
-  const QColor c(farbe.rot, farbe.gruen, farbe.blau);
-  for (QPalette::ColorRole rolle : {QPalette::Base, QPalette::Window, QPalette::Button}) pal.setColor(rolle, c);
+  for (QPalette::ColorRole rolle : rollen) pal.setColor(rolle, QColor(farbe.rot, farbe.gruen, farbe.blau));
   w.setPalette(pal);
 }
+
+// The roles a control fills its background with, whichever its kind.
+constexpr QPalette::ColorRole Hintergruende[] = {QPalette::Base, QPalette::Window, QPalette::Button};
 
 // The start, nearest to anfang, of a stretch as long as laenge inside von to
 // bis (bis excluded); von where it is longer.
@@ -211,7 +215,9 @@ void QtFensterPeer::Abgleichen() {
   if (!vorher || l.titel != vorher->titel) widget_->setWindowTitle(ZuQt(l.titel));
   if (!vorher || l.breite != vorher->breite || l.hoehe != vorher->hoehe) inhalt_->setFixedSize(Inhaltsgroesse());
   if (l.hintergrund && (!vorher || l.hintergrund != vorher->hintergrund || farbenErneuern_)) {
-    Einfaerben(*inhalt_, *l.hintergrund);
+    // The window's background alone: its controls keep their own colours.
+    constexpr QPalette::ColorRole fenster[] = {QPalette::Window};
+    Einfaerben(*inhalt_, *l.hintergrund, fenster);
     inhalt_->setAutoFillBackground(true);
   }
   if (std::exchange(farbenErneuern_, false))
@@ -634,9 +640,9 @@ void QtElementPeer::Gemeinsames() {
   if (element_.Festbreit()) schrift = Festbreit(schrift);
   w->setFont(schrift);
   if (const auto& h = element_.Hintergrund()) {
-    Einfaerben(*w, *h);
+    Einfaerben(*w, *h, Hintergruende);
     // The area a scrolling widget shows its content in may have a palette of its own.
-    if (auto* rollend = qobject_cast<QAbstractScrollArea*>(w)) Einfaerben(*rollend->viewport(), *h);
+    if (auto* rollend = qobject_cast<QAbstractScrollArea*>(w)) Einfaerben(*rollend->viewport(), *h, Hintergruende);
   }
   if (w->isVisibleTo(w->parentWidget()) != element_.Visible()) w->setVisible(element_.Visible());
 }
