@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QImage>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QStyleOptionButton>
 #include <QTest>
 
@@ -52,6 +53,33 @@ class Themenfenster : public Fenster {
         {Art::EditFeld, "Notiz", 200, 70, 90, 120,
          {.hintergrund = Farbe{255, 247, 192}, .nurLesen = true, .mehrzeilig = true}},
     };
+    return t;
+  }
+};
+
+// A window that opens with a long text in a field of several lines.
+class Lesefenster : public Fenster {
+ public:
+  static constexpr const char* Klasse = "Lesefenster";
+  Lesefenster() : Fenster(Klasse) {}
+  static std::string Text() {
+    std::string text;
+    for (int i = 0; i < 40; ++i) text += "Ein Absatz, der in diesem schmalen Feld über mehrere Zeilen umbricht.\r";
+    return text;
+  }
+
+ protected:
+  Fensterlayout Layoutschritt() override {
+    Fensterlayout l;
+    l.titel = "Lesen";
+    l.breite = 200;
+    l.hoehe = 200;
+    l.sichtbar = true;
+    return l;
+  }
+  const std::vector<Steuerelementzeile>& Steuerelementtabelle() const override {
+    static const std::vector<Steuerelementzeile> t = {
+        {Art::EditFeld, "Lesefeld", 0, 0, 200, 200, {.text = Text(), .nurLesen = true, .mehrzeilig = true}}};
     return t;
   }
 };
@@ -162,6 +190,22 @@ TEST_F(Desktopthema, TheProgramsColoursOutlastATheme) {
   QCoreApplication::processEvents();
   P().Abgleichen();
   farben();
+}
+
+// A field that has its text before its window is first shown is laid out at
+// the width it is shown at: its scroll bar knows the text's length as well
+// as that of a field given the text while shown.
+TEST_F(Desktopthema, AFieldGivenItsTextBeforeItsWindowShowsKnowsItsLength) {
+  auto& f = P().Instanz<Lesefenster>();
+  auto* feld = qobject_cast<QPlainTextEdit*>(Qt().Widget(f.Element<EditFeld>("Lesefeld")));
+  ASSERT_TRUE(feld);
+  const int vorher = feld->verticalScrollBar()->maximum();
+  f.Element<EditFeld>("Lesefeld").SetzeText("");
+  P().Abgleichen();
+  f.Element<EditFeld>("Lesefeld").SetzeText(Lesefenster::Text());
+  P().Abgleichen();
+  EXPECT_GT(vorher, 40);
+  EXPECT_EQ(vorher, feld->verticalScrollBar()->maximum());
 }
 
 }  // namespace

@@ -82,6 +82,7 @@ class Peer<EditFeld> final : public Artpeer<EditFeld, QWidget> {
  public:
   using Artpeer::Artpeer;
   void MausVerlaesst() override { modell_.BenutzerMausVerlaesst(); }
+  bool WartetAufSicht() const override { return wartet_; }
 
  protected:
   QWidget* WidgetAnlegen(QWidget* eltern) override {
@@ -111,6 +112,12 @@ class Peer<EditFeld> final : public Artpeer<EditFeld, QWidget> {
   void Eigenes() override {
     if (mehrzeilig_) {
       auto* t = static_cast<QPlainTextEdit*>(Anzeige());
+      t->setReadOnly(modell_.ReadOnly());
+      // The text goes in once the field is shown, and is laid out at the
+      // width it is shown at: laid out again later, each paragraph counts as
+      // one line until it is seen, and the scroll bar misjudges the text's length.
+      wartet_ = !t->isVisible();
+      if (wartet_) return;
       if (modell_.ReadOnly()) {
         ZeigeLesetext(*t);
       } else {
@@ -122,7 +129,6 @@ class Peer<EditFeld> final : public Artpeer<EditFeld, QWidget> {
           t->setPlainText(soll);
         }
       }
-      t->setReadOnly(modell_.ReadOnly());
     } else {
       auto* l = static_cast<QLineEdit*>(Anzeige());
       // A line edit keeps no more than its maximum length anyway.
@@ -193,6 +199,7 @@ class Peer<EditFeld> final : public Artpeer<EditFeld, QWidget> {
   }
 
   bool mehrzeilig_ = false;  // of the widget made
+  bool wartet_ = false;  // for the widget to be shown, with the model's text
   unsigned markiert_ = 0;    // the model's selections applied
   std::optional<std::size_t> gezeigt_;  // the length of the text a read-only widget shows, once known
   qsizetype gezeigtUmbrueche_ = 0;  // its line breaks

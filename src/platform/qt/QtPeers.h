@@ -157,6 +157,9 @@ class QtElementPeer : public ElementPeer, public Abgleichbar {
   }
   // The mouse left an edit field; the platform's filter brings it.
   virtual void MausVerlaesst() {}
+  // Whether the control waits for its widget to be shown before it takes
+  // something of the model; the platform's filter brings it up to date then.
+  virtual bool WartetAufSicht() const { return false; }
 
  protected:
   QtElementPeer(QtPlattform& p, QtFensterPeer& f, Steuerelement& s);

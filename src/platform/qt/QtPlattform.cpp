@@ -394,6 +394,11 @@ bool QtPlattform::Zustellen(QObject* empfaenger, QEvent* ereignis) {
       Abgleichen();
       break;
     }
+    case QEvent::Show: {
+      auto it = elemente_.find(empfaenger);
+      if (it != elemente_.end() && it->second->WartetAufSicht()) Vormerken(it->second);
+      break;
+    }
     case QEvent::Leave: {
       auto it = elemente_.find(empfaenger);
       if (it != elemente_.end() && it->second->Modell().Typ() == Art::EditFeld) {
