@@ -21,12 +21,17 @@ using namespace plattform;
 namespace {
 
 // A label that meets an edit field, a check box whose text fills its place,
-// a canvas with a line along its top, and a yellow field of several lines,
-// on white.
+// a canvas with a line along its top, and a yellow field of several lines
+// that opens with a long text, on white.
 class Themenfenster : public Fenster {
  public:
   static constexpr const char* Klasse = "Themenfenster";
   Themenfenster() : Fenster(Klasse) {}
+  static std::string Notiz() {
+    std::string text;
+    for (int i = 0; i < 40; ++i) text += "Ein Absatz, der in diesem schmalen Feld über mehrere Zeilen umbricht.\r";
+    return text;
+  }
   QPoint maus;
   void MouseMove(int x, int y) override { maus = {x, y}; }
   void Leinwand_Paint(Zeichenflaeche& g) {
@@ -51,35 +56,8 @@ class Themenfenster : public Fenster {
         {Art::CheckBox, "Kasten", 10, 40, 80, 20, {.text = "Achsen"}},
         {Art::Canvas, "Leinwand", 10, 70, 180, 120, {}, {Bind("Paint", &Themenfenster::Leinwand_Paint)}},
         {Art::EditFeld, "Notiz", 200, 70, 90, 120,
-         {.hintergrund = Farbe{255, 247, 192}, .nurLesen = true, .mehrzeilig = true}},
+         {.text = Notiz(), .hintergrund = Farbe{255, 247, 192}, .nurLesen = true, .mehrzeilig = true}},
     };
-    return t;
-  }
-};
-
-// A window that opens with a long text in a field of several lines.
-class Lesefenster : public Fenster {
- public:
-  static constexpr const char* Klasse = "Lesefenster";
-  Lesefenster() : Fenster(Klasse) {}
-  static std::string Text() {
-    std::string text;
-    for (int i = 0; i < 40; ++i) text += "Ein Absatz, der in diesem schmalen Feld über mehrere Zeilen umbricht.\r";
-    return text;
-  }
-
- protected:
-  Fensterlayout Layoutschritt() override {
-    Fensterlayout l;
-    l.titel = "Lesen";
-    l.breite = 200;
-    l.hoehe = 200;
-    l.sichtbar = true;
-    return l;
-  }
-  const std::vector<Steuerelementzeile>& Steuerelementtabelle() const override {
-    static const std::vector<Steuerelementzeile> t = {
-        {Art::EditFeld, "Lesefeld", 0, 0, 200, 200, {.text = Text(), .nurLesen = true, .mehrzeilig = true}}};
     return t;
   }
 };
@@ -196,13 +174,13 @@ TEST_F(Desktopthema, TheProgramsColoursOutlastATheme) {
 // the width it is shown at: its scroll bar knows the text's length as well
 // as that of a field given the text while shown.
 TEST_F(Desktopthema, AFieldGivenItsTextBeforeItsWindowShowsKnowsItsLength) {
-  auto& f = P().Instanz<Lesefenster>();
-  auto* feld = qobject_cast<QPlainTextEdit*>(Qt().Widget(f.Element<EditFeld>("Lesefeld")));
+  auto* feld = qobject_cast<QPlainTextEdit*>(W("Notiz"));
   ASSERT_TRUE(feld);
   const int vorher = feld->verticalScrollBar()->maximum();
-  f.Element<EditFeld>("Lesefeld").SetzeText("");
+  auto& notiz = F().Element<EditFeld>("Notiz");
+  notiz.SetzeText("");
   P().Abgleichen();
-  f.Element<EditFeld>("Lesefeld").SetzeText(Lesefenster::Text());
+  notiz.SetzeText(Themenfenster::Notiz());
   P().Abgleichen();
   EXPECT_GT(vorher, 40);
   EXPECT_EQ(vorher, feld->verticalScrollBar()->maximum());
