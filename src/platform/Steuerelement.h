@@ -229,8 +229,8 @@ class StatischerText : public Steuerelement {
   void SetzeText(std::string text);
   // The texts the window is laid out for: its table's text and every text
   // the program announces it will show. A backend gives the window room for
-  // the longest at the font it shows; a text made at run time, such as one
-  // holding a figure's name, gets no more room than it had.
+  // each at the font it shows; a text made at run time, such as one holding
+  // a figure's name, gets no more room than it had.
   const std::vector<std::string>& Vorgesehen() const { return vorgesehen_; }
   void SieheVor(std::string text);
 

@@ -35,7 +35,7 @@ const std::vector<plattform::Steuerelementzeile>& HauptF::Steuerelementtabelle()
 
 void HauptF::Open() {
   LeistentexteVorsehen();
-  ProtoInfoT().SieheVor(Protokollanzeige(false));
+  for (bool an : {true, false}) ProtoInfoT().SieheVor(Protokollanzeige(an));
   Uebergib(Hauptbedienung::Von(*this));
   ErzeugeBefehlsSchluessel();
   Dezimalen = 6;

@@ -5,7 +5,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QImage>
+#include <QMainWindow>
 #include <QPlainTextEdit>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStyleOptionButton>
 #include <QTest>
@@ -108,12 +110,20 @@ TEST_F(Desktopthema, AWindowGrowsByOneFactorWhereItsFontNeedsRoomAndStaysAsDesig
   }
   // Controls that meet in the design still meet.
   EXPECT_EQ(W("Schild")->geometry().right() + 1, W("Feld")->geometry().left());
+  // The check box's text fits with a pixel to spare, and would not, were
+  // the window but a little smaller.
   auto* kasten = qobject_cast<QCheckBox*>(W("Kasten"));
-  QStyleOptionButton o;
-  o.initFrom(kasten);
-  o.text = kasten->text();
-  const QRect platz = kasten->style()->subElementRect(QStyle::SE_CheckBoxContents, &o, kasten);
-  EXPECT_TRUE(platz.contains(qt::Tinte(kasten->font(), platz, Qt::AlignLeft | Qt::AlignVCenter, o.text)));
+  auto passt = [&](const QSize& groesse) {
+    QStyleOptionButton o;
+    o.initFrom(kasten);
+    o.rect = QRect(QPoint(), groesse);
+    o.text = kasten->text();
+    const QRect platz = kasten->style()->subElementRect(QStyle::SE_CheckBoxContents, &o, kasten);
+    return platz.adjusted(0, 1, -1, -1).contains(
+        qt::Tinte(kasten->font(), platz, Qt::AlignLeft | Qt::AlignVCenter, o.text, kasten->devicePixelRatioF()));
+  };
+  EXPECT_TRUE(passt(kasten->size()));
+  EXPECT_FALSE(passt(qt::Masstab(faktor * 0.98).Platz(10, 40, 80, 20).size()));
 
   // The canvas's picture is as large as its widget, and what is drawn stays
   // at its pixels.
@@ -127,9 +137,13 @@ TEST_F(Desktopthema, AWindowGrowsByOneFactorWhereItsFontNeedsRoomAndStaysAsDesig
   EXPECT_EQ(bild->pixelColor(49, 5), QColor(255, 0, 0));
   EXPECT_EQ(bild->pixelColor(50, 5), QColor(Qt::white));
 
-  // The model hears of the pointer in its own pixels.
-  QTest::mouseMove(Qt().Inhalt(F()), QPoint(qRound(150 * faktor), qRound(100 * faktor)));
-  EXPECT_EQ(F().maus, QPoint(150, 100));
+  // The model hears of the pointer in its own pixels: where the edit field
+  // begins, its first, and just before, the pixel before it.
+  const QPoint feld = W("Feld")->pos();
+  QTest::mouseMove(Qt().Inhalt(F()), feld);
+  EXPECT_EQ(F().maus, QPoint(90, 10));
+  QTest::mouseMove(Qt().Inhalt(F()), feld - QPoint(1, 1));
+  EXPECT_EQ(F().maus, QPoint(89, 9));
 
   Schrift(DejaVuSans());
   wieEntworfen();
@@ -184,6 +198,20 @@ TEST_F(Desktopthema, AFieldGivenItsTextBeforeItsWindowShowsKnowsItsLength) {
   P().Abgleichen();
   EXPECT_GT(vorher, 40);
   EXPECT_EQ(vorher, feld->verticalScrollBar()->maximum());
+}
+
+// A window hidden while the desktop's font changes shows all of itself,
+// at its new size, when it is shown again.
+TEST_F(Desktopthema, AWindowHiddenWhileTheFontChangesComesBackAtItsNewSize) {
+  F().Hide();
+  P().Abgleichen();
+  Schrift(DejaVuSans(18));
+  F().Show();
+  P().Abgleichen();
+  QTest::qWait(20);  // the window system resizes the window
+  auto* rollbereich = qobject_cast<QScrollArea*>(qobject_cast<QMainWindow*>(Qt().Widget(F()))->centralWidget());
+  EXPECT_GT(Qt().Inhalt(F())->width(), 300);
+  EXPECT_EQ(rollbereich->viewport()->size(), Qt().Inhalt(F())->size());
 }
 
 }  // namespace

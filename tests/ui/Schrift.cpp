@@ -7,6 +7,7 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStyleOptionButton>
 
 #include "graphics/GrafikFenster.h"
@@ -44,16 +45,9 @@ std::string Name(const testing::TestParamInfo<Schriftfall>& info) {
   return std::to_string(int(info.param.punkte)) + (info.param.geglaettet ? "pt_geglaettet" : "pt_gerastert");
 }
 
-// The program started at DejaVu Sans of the size and rendering the case names.
-class Schrift : public Unterricht, public testing::WithParamInterface<Schriftfall> {
+// The program, and how its texts sit in their controls.
+class Schriftpruefung : public Unterricht {
  protected:
-  void SetUp() override {
-    QApplication::setFont(DejaVuSans(GetParam().punkte, GetParam().geglaettet));
-    // A face that is missing would be replaced by another, and the case
-    // would test that one.
-    ASSERT_EQ(QFontInfo(QApplication::font()).family(), "DejaVu Sans");
-    Unterricht::SetUp();
-  }
   void TearDown() override {
     Unterricht::TearDown();
     QApplication::setFont(DejaVuSans());
@@ -90,12 +84,17 @@ class Schrift : public Unterricht, public testing::WithParamInterface<Schriftfal
         text = c->text();
       }
       if (text.isEmpty()) continue;
-      const QRect tinte = Tinte(w->font(), platz.translated(0, versatz), flags, text);
+      const QRect tinte = Tinte(w->font(), platz.translated(0, versatz), flags, text, w->devicePixelRatioF());
       if (tinte.isEmpty()) continue;  // line breaks alone
-      const QRect spielraum = platz.adjusted(flags & Qt::AlignLeft ? 0 : 1, flags & Qt::AlignTop ? 0 : 1,
-                                             flags & Qt::AlignRight ? 0 : -1, flags & Qt::AlignBottom ? 0 : -1);
-      EXPECT_TRUE(spielraum.contains(tinte))
-          << wo << " " << text.toStdString() << ": ink " << Lage(tinte) << " in " << Lage(platz);
+      // A pixel to spare at each edge the text may run over; the edges it
+      // begins at hold it as its face puts it. A text drawn below the top
+      // of its place does not begin there.
+      const bool oben = (flags & Qt::AlignTop) && versatz == 0;
+      const bool zuWeit = (!(flags & Qt::AlignLeft) && tinte.left() <= platz.left()) ||
+                          (!(flags & Qt::AlignRight) && tinte.right() >= platz.right()) ||
+                          (!oben && tinte.top() <= platz.top()) ||
+                          (!(flags & Qt::AlignBottom) && tinte.bottom() >= platz.bottom());
+      EXPECT_FALSE(zuWeit) << wo << " " << text.toStdString() << ": ink " << Lage(tinte) << " in " << Lage(platz);
       if (!qobject_cast<QLabel*>(w)) continue;
       const QRect imFenster = tinte.translated(w->pos()).adjusted(-2, 0, 2, 0);
       for (const auto& anderes : f.Elemente()) {
@@ -106,6 +105,18 @@ class Schrift : public Unterricht, public testing::WithParamInterface<Schriftfal
         }
       }
     }
+  }
+};
+
+// The program started at DejaVu Sans of the size and rendering the case names.
+class Schrift : public Schriftpruefung, public testing::WithParamInterface<Schriftfall> {
+ protected:
+  void SetUp() override {
+    QApplication::setFont(DejaVuSans(GetParam().punkte, GetParam().geglaettet));
+    // A face that is missing would be replaced by another, and the case
+    // would test that one.
+    ASSERT_EQ(QFontInfo(QApplication::font()).family(), "DejaVu Sans");
+    Schriftpruefung::SetUp();
   }
 };
 
@@ -135,14 +146,39 @@ INSTANTIATE_TEST_SUITE_P(DejaVuSans, Schrift,
 
 // At the font the windows were designed at, every window and every control,
 // the hidden ones included, stands where the design puts it.
+void WieEntworfen(plattform::qt::QtPlattform& qt, plattform::Plattform& p) {
+  for (plattform::Fenster* f : p.AlleFenster()) {
+    SCOPED_TRACE(f->Klassenname());
+    EXPECT_EQ(qt.Inhalt(*f)->size(), QSize(f->Width(), f->Height()));
+    for (const auto& s : f->Elemente())
+      EXPECT_EQ(qt.Widget(*s)->geometry(), QRect(s->Left(), s->Top(), s->Width(), s->Height())) << s->Name();
+  }
+}
+
 TEST_F(Unterricht, AtTheDesignFontEveryWindowIsAsDesigned) {
   AlleFensterZeigen();
-  for (plattform::Fenster* f : P().AlleFenster()) {
-    SCOPED_TRACE(f->Klassenname());
-    EXPECT_EQ(Qt().Inhalt(*f)->size(), QSize(f->Width(), f->Height()));
-    for (const auto& s : f->Elemente())
-      EXPECT_EQ(Qt().Widget(*s)->geometry(), QRect(s->Left(), s->Top(), s->Width(), s->Height())) << s->Name();
+  WieEntworfen(Qt(), P());
+}
+
+// The desktop's font changes while the program runs, larger and smaller,
+// and back: the texts fit at each, every window that may show all of itself
+// does, fitted around its menu bar, and at the design font all is as designed.
+TEST_F(Schriftpruefung, AFontChangedWhileTheProgramRunsIsFollowed) {
+  AlleFensterZeigen();
+  for (qreal punkte : {12, 8, 9}) {
+    SCOPED_TRACE(punkte);
+    QApplication::setFont(DejaVuSans(punkte));
+    QCoreApplication::processEvents();
+    P().Abgleichen();
+    QTest::qWait(20);  // the window system resizes the windows
+    for (plattform::Fenster* f : P().AlleFenster()) {
+      Pruefe(*f);
+      if (f->Layout().kern) continue;  // it gives way to the others
+      auto* rollbereich = qobject_cast<QScrollArea*>(qobject_cast<QMainWindow*>(Qt().Widget(*f))->centralWidget());
+      EXPECT_EQ(rollbereich->viewport()->size(), Qt().Inhalt(*f)->size()) << f->Klassenname();
+    }
   }
+  WieEntworfen(Qt(), P());
 }
 
 }  // namespace

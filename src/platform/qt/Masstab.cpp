@@ -16,20 +16,31 @@ QRect Masstab::Platz(int links, int oben, int breite, int hoehe) const {
 }
 
 QPoint Masstab::Modellpunkt(QPoint p) const {
-  return {static_cast<int>(std::lround(p.x() / faktor_)), static_cast<int>(std::lround(p.y() / faktor_))};
+  auto zurueck = [this](int wert) {
+    int x = static_cast<int>(std::floor((wert + 0.5) / faktor_));
+    while ((*this)(x) > wert) --x;
+    while ((*this)(x + 1) <= wert) ++x;
+    return x;
+  };
+  return {zurueck(p.x()), zurueck(p.y())};
 }
 
 QRect Spielraum(const Beschriftung& b) {
-  const auto frei = [&b](Qt::AlignmentFlag seite) { return (b.flags & seite) ? 0 : 1; };
-  return b.platz.marginsRemoved(
-      QMargins(frei(Qt::AlignLeft), frei(Qt::AlignTop), frei(Qt::AlignRight), frei(Qt::AlignBottom)));
+  // Before the edge a text begins at, its ink stands where the face puts it
+  // (a glyph may reach a little before its start), which no size of the
+  // place changes; a text moved from the top of its place does not begin there.
+  constexpr int Frei = -(1 << 16);
+  const auto rand = [&b](Qt::AlignmentFlag seite) { return (b.flags & seite) ? Frei : 1; };
+  const int oben = b.versatz == 0 ? rand(Qt::AlignTop) : 1;
+  return b.platz.marginsRemoved(QMargins(rand(Qt::AlignLeft), oben, rand(Qt::AlignRight), rand(Qt::AlignBottom)));
 }
 
-QRect Tinte(const QFont& schrift, const QRect& platz, int flags, const QString& text) {
+QRect Tinte(const QFont& schrift, const QRect& platz, int flags, const QString& text, qreal geraetepixel) {
   const QFontMetrics masse(schrift);
   const int rand = masse.height();
   const QRect flaeche = (platz | masse.boundingRect(platz, flags, text)).adjusted(-rand, -rand, rand, rand);
-  QImage bild(flaeche.size(), QImage::Format_ARGB32_Premultiplied);
+  QImage bild(flaeche.size() * geraetepixel, QImage::Format_ARGB32_Premultiplied);
+  bild.setDevicePixelRatio(geraetepixel);
   bild.fill(Qt::transparent);
   {
     QPainter maler(&bild);
@@ -49,7 +60,9 @@ QRect Tinte(const QFont& schrift, const QRect& platz, int flags, const QString& 
       }
   }
   if (rechts < 0) return {};
-  return QRect(QPoint(links, oben), QPoint(rechts, unten)).translated(flaeche.topLeft());
+  // The pixels that hold those device pixels.
+  auto pixel = [geraetepixel](int geraet) { return static_cast<int>(std::floor(geraet / geraetepixel)); };
+  return QRect(QPoint(pixel(links), pixel(oben)), QPoint(pixel(rechts), pixel(unten))).translated(flaeche.topLeft());
 }
 
 }  // namespace plattform::qt

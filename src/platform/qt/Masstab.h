@@ -17,14 +17,14 @@ class Masstab {
  public:
   Masstab() = default;
   explicit Masstab(double faktor) : faktor_(faktor) {}
-  double Faktor() const { return faktor_; }
   bool operator==(const Masstab&) const = default;
 
   // A coordinate of the design in the widgets' pixels.
   int operator()(int wert) const;
   QRect Platz(int links, int oben, int breite, int hoehe) const;
   QSize Groesse(int breite, int hoehe) const { return {(*this)(breite), (*this)(hoehe)}; }
-  // A point of the widgets in the design's pixels.
+  // A point of the widgets in the design's pixels: the one whose pixel,
+  // scaled, covers it.
   QPoint Modellpunkt(QPoint p) const;
 
  private:
@@ -32,10 +32,11 @@ class Masstab {
 };
 
 // Where a text leaves ink, drawn into platz as a control draws it, also
-// where it runs over platz: what the user sees of it. The line height a
-// face declares is not seen, and differs much between faces; nor is a pixel
-// that a glyph covers less than half, the smoothing of its edge.
-QRect Tinte(const QFont& schrift, const QRect& platz, int flags, const QString& text);
+// where it runs over platz: what the user sees of it, on a screen of that
+// many device pixels to the pixel. The line height a face declares is not
+// seen, and differs much between faces; nor is a device pixel that a glyph
+// covers less than half, the smoothing of its edge.
+QRect Tinte(const QFont& schrift, const QRect& platz, int flags, const QString& text, qreal geraetepixel = 1);
 
 // A text that a control shows: where and how it draws it, moved down by
 // versatz from its place.
@@ -47,8 +48,8 @@ struct Beschriftung {
 };
 
 // Where the ink of a text must stay for the text to fit its place: a pixel
-// inside every edge but those it is aligned to, so that a text that fits
-// never ends on the very edge of its control.
+// inside every edge it may run over, that is, all but those it begins at,
+// so that a text that fits never ends on the very edge of its control.
 QRect Spielraum(const Beschriftung& b);
 
 }  // namespace plattform::qt

@@ -106,11 +106,15 @@ std::string Abgelegt(const QMimeData& daten) {
 // size, inside a scroll area for a screen that is too small for it.
 class FensterWidget : public QMainWindow {
  public:
-  FensterWidget(QtPlattform& p, QtFensterPeer& peer) : plattform_(p), peer_(peer) {}
+  FensterWidget(QtPlattform& p, QtFensterPeer& peer) : plattform_(p), peer_(&peer) {}
+  // The peer is gone; the widget waits to be deleted, and events that
+  // reach it till then, a change of the desktop's font among them, are Qt's alone.
+  void Loesen() { peer_ = nullptr; }
 
  protected:
   void closeEvent(QCloseEvent* e) override {
-    Fenster& f = peer_.Modell();
+    if (!peer_) return QMainWindow::closeEvent(e);
+    Fenster& f = peer_->Modell();
     if (f.Layout().schliessfeld) {
       e->accept();
       plattform_.BenutzerSchliesst(f);
@@ -124,23 +128,24 @@ class FensterWidget : public QMainWindow {
   }
   void moveEvent(QMoveEvent* e) override {
     QMainWindow::moveEvent(e);
-    peer_.RahmenPruefen();
+    if (peer_) peer_->RahmenPruefen();
   }
   void resizeEvent(QResizeEvent* e) override {
     QMainWindow::resizeEvent(e);
-    peer_.RahmenPruefen();
+    if (peer_) peer_->RahmenPruefen();
   }
   void changeEvent(QEvent* e) override {
     QMainWindow::changeEvent(e);
-    // The desktop's theme changed the fonts of the controls, or their
-    // colours: a theme may give every widget its palette.
-    if (e->type() == QEvent::FontChange) peer_.NeuMessen();
-    if (e->type() == QEvent::PaletteChange) peer_.FarbenErneuern();
+    if (!peer_) return;
+    // The desktop's theme changed its font, or its colours: a theme may give
+    // every widget its palette.
+    if (e->type() == QEvent::FontChange) peer_->SchriftGeaendert();
+    if (e->type() == QEvent::PaletteChange) peer_->FarbenErneuern();
   }
 
  private:
   QtPlattform& plattform_;
-  QtFensterPeer& peer_;
+  QtFensterPeer* peer_;
 };
 
 QtFensterPeer::QtFensterPeer(QtPlattform& p, Fenster& f) : plattform_(p), fenster_(f) {
@@ -165,6 +170,7 @@ QtFensterPeer::QtFensterPeer(QtPlattform& p, Fenster& f) : plattform_(p), fenste
 QtFensterPeer::~QtFensterPeer() {
   plattform_.Vergessen(this);
   if (widget_) {
+    widget_->Loesen();
     plattform_.Abmelden(inhalt_);
     plattform_.Abmelden(widget_);
     widget_->hide();
@@ -237,8 +243,10 @@ void QtFensterPeer::Abgleichen() {
     if (fenster_.Visible() && !platziert_) {
       // Placed at the size its font gives it, which its controls tell.
       plattform_.ElementeAbgleichen(fenster_);
-      Skalieren();
+      if (messen_) Skalieren();
       Platzieren();
+    } else if (fenster_.Visible() && nachpassen_) {
+      Nachpassen();
     }
     widget_->setVisible(fenster_.Visible());
   }
@@ -417,6 +425,7 @@ void QtFensterPeer::RahmenPruefen() {
 }
 
 void QtFensterPeer::Nachpassen() {
+  nachpassen_ = false;
   if (fenster_.Layout().kern) {
     Beiseite();
     return;
@@ -442,6 +451,15 @@ void QtFensterPeer::NeuMessen() {
   messen_ = true;
   plattform_.Umordnen(this);
   plattform_.Vormerken(this);
+}
+
+void QtFensterPeer::SchriftGeaendert() {
+  // The controls are shown anew in it, the window is measured again, and
+  // fitted again around its menu bar, whose height follows the font.
+  for (const auto& s : fenster_.Elemente())
+    if (auto* peer = dynamic_cast<QtElementPeer*>(s->Peer())) plattform_.Vormerken(peer);
+  nachpassen_ = platziert_;
+  NeuMessen();
 }
 
 namespace {
@@ -471,12 +489,15 @@ void QtFensterPeer::Skalieren() {
     }
     neu = Masstab(genug);
   }
-  if (neu == masstab_) return;
-  masstab_ = neu;
-  inhalt_->setFixedSize(Inhaltsgroesse());
-  for (const auto& s : fenster_.Elemente())
-    if (auto* peer = dynamic_cast<QtElementPeer*>(s->Peer())) peer->Abgleichen();
-  if (platziert_ && widget_->isVisible()) Nachpassen();
+  if (neu != masstab_) {
+    masstab_ = neu;
+    inhalt_->setFixedSize(Inhaltsgroesse());
+    for (const auto& s : fenster_.Elemente())
+      if (auto* peer = dynamic_cast<QtElementPeer*>(s->Peer())) peer->Abgleichen();
+    nachpassen_ = platziert_;
+  }
+  // A hidden window is fitted when it is shown again.
+  if (nachpassen_ && widget_->isVisible()) Nachpassen();
 }
 
 bool QtFensterPeer::Passt(const Masstab& m) const {
@@ -485,7 +506,8 @@ bool QtFensterPeer::Passt(const Masstab& m) const {
     if (!peer || !peer->Widget()) continue;
     for (const Beschriftung& b : peer->Beschriftungen(m.Platz(s->Left(), s->Top(), s->Width(), s->Height()),
                                                        Abstaende(*s, m))) {
-      const QRect tinte = Tinte(peer->Widget()->font(), b.platz.translated(0, b.versatz), b.flags, b.text);
+      const QRect tinte = Tinte(peer->Widget()->font(), b.platz.translated(0, b.versatz), b.flags, b.text,
+                                peer->Widget()->devicePixelRatioF());
       if (!tinte.isEmpty() && !Spielraum(b).contains(tinte)) return false;
     }
   }
@@ -590,9 +612,9 @@ QFont Festbreit(QFont schrift) {
   schrift.setFamilies(QFontDatabase::systemFont(QFontDatabase::FixedFont).families());
   schrift.setStyleHint(QFont::TypeWriter);
   schrift.setFixedPitch(true);
-  // Chosen once for each request: the fonts do not change while the program
-  // runs, a measurement takes some microseconds, and the controls are
-  // brought up to date again and again.
+  // Chosen once for each request: the faces installed do not change while
+  // the program runs, a measurement takes some microseconds, and the
+  // controls are brought up to date again and again.
   static QHash<QString, QStringList> gewaehlt;
   const QString schluessel = schrift.key();
   if (!gewaehlt.contains(schluessel)) gewaehlt.insert(schluessel, FestbreiteFamilien(schrift));

@@ -69,9 +69,11 @@ class QtFensterPeer : public FensterPeer, public Abgleichbar {
   QRect Platz(const Steuerelement& s) const { return masstab_.Platz(s.Left(), s.Top(), s.Width(), s.Height()); }
   // A point of the content widget in the model's pixels.
   QPoint Modellpunkt(QPoint p) const { return masstab_.Modellpunkt(p); }
-  // The texts the window leaves room for, or the font they are shown in,
+  // The texts the window leaves room for, or the font of a control,
   // changed: its scale is measured again.
   void NeuMessen();
+  // The desktop's font changed.
+  void SchriftGeaendert();
   // Something else set the widgets' colours: the model's are set again.
   void FarbenErneuern();
 
@@ -127,6 +129,7 @@ class QtFensterPeer : public FensterPeer, public Abgleichbar {
   std::optional<Fensterlayout> angewandt_;  // what the widget last got from the model
   Masstab masstab_;
   bool messen_ = true;  // the scale is still to be measured
+  bool nachpassen_ = false;  // placed, and to be fitted again to a new size
   bool farbenErneuern_ = false;
   bool menueEingerichtet_ = false;
   int fokusAngewandt_ = 0;

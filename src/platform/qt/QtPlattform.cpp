@@ -394,6 +394,11 @@ bool QtPlattform::Zustellen(QObject* empfaenger, QEvent* ereignis) {
       Abgleichen();
       break;
     }
+    case QEvent::FontChange:
+      // A control's font changed, by the model or by the desktop's theme: its window is measured again.
+      if (elemente_.count(empfaenger))
+        if (QtFensterPeer* f = FensterZu(empfaenger)) f->NeuMessen();
+      break;
     case QEvent::Show: {
       auto it = elemente_.find(empfaenger);
       if (it != elemente_.end() && it->second->WartetAufSicht()) Vormerken(it->second);
