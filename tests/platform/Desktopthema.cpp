@@ -165,23 +165,30 @@ TEST_F(Desktopthema, ALineTallerThanItsPlaceHasItsInkInTheMiddle) {
   EXPECT_LE(std::abs((tinte.top() - platz.top()) - (platz.bottom() - tinte.bottom())), 1);
 }
 
-// A theme that hands every widget its palette, as some do when the user
+// A theme that hands every widget its palette, as some do whenever the user
 // changes the desktop's look while the program runs.
 TEST_F(Desktopthema, TheProgramsColoursOutlastATheme) {
   auto* notiz = qobject_cast<QPlainTextEdit*>(W("Notiz"));
   ASSERT_TRUE(notiz);
+  const QColor gelb(255, 247, 192);
   auto farben = [&] {
-    EXPECT_EQ(notiz->viewport()->palette().color(notiz->viewport()->backgroundRole()), QColor(255, 247, 192));
+    EXPECT_EQ(notiz->viewport()->palette().color(notiz->viewport()->backgroundRole()), gelb);
+    // The field's parts take its colours.
+    EXPECT_EQ(notiz->verticalScrollBar()->palette().color(QPalette::Button), gelb);
     EXPECT_EQ(Qt().Inhalt(F())->palette().color(QPalette::Window), QColor(Qt::white));
     // The window's colour is its background's alone.
     EXPECT_EQ(W("Kasten")->palette().color(QPalette::Button), QApplication::palette().color(QPalette::Button));
   };
   farben();
-  const QPalette thema = QApplication::style()->standardPalette();
-  for (QWidget* w : QApplication::allWidgets()) w->setPalette(thema);
-  QCoreApplication::processEvents();
-  P().Abgleichen();
-  farben();
+  // Twice: the second time the window's own widget keeps the palette the
+  // first one handed it, and only its controls see a change.
+  for (int mal = 0; mal < 2; ++mal) {
+    const QPalette thema = QApplication::style()->standardPalette();
+    for (QWidget* w : QApplication::allWidgets()) w->setPalette(thema);
+    QCoreApplication::processEvents();
+    P().Abgleichen();
+    farben();
+  }
 }
 
 // A field that has its text before its window is first shown is laid out at

@@ -1,6 +1,5 @@
 #include "platform/qt/QtPeers.h"
 
-#include <QAbstractScrollArea>
 #include <QCloseEvent>
 #include <QFontDatabase>
 #include <QFontMetricsF>
@@ -134,14 +133,6 @@ class FensterWidget : public QMainWindow {
     QMainWindow::resizeEvent(e);
     if (peer_) peer_->RahmenPruefen();
   }
-  void changeEvent(QEvent* e) override {
-    QMainWindow::changeEvent(e);
-    if (!peer_) return;
-    // The desktop's theme changed its font, or its colours: a theme may give
-    // every widget its palette.
-    if (e->type() == QEvent::FontChange) peer_->SchriftGeaendert();
-    if (e->type() == QEvent::PaletteChange) peer_->FarbenErneuern();
-  }
 
  private:
   QtPlattform& plattform_;
@@ -220,15 +211,22 @@ void QtFensterPeer::Abgleichen() {
   if (!vorher || Fensterflags(l) != Fensterflags(*vorher)) widget_->setWindowFlags(Fensterflags(l));
   if (!vorher || l.titel != vorher->titel) widget_->setWindowTitle(ZuQt(l.titel));
   if (!vorher || l.breite != vorher->breite || l.hoehe != vorher->hoehe) inhalt_->setFixedSize(Inhaltsgroesse());
-  if (l.hintergrund && (!vorher || l.hintergrund != vorher->hintergrund || farbenErneuern_)) {
+  const bool farben = std::exchange(farbenErneuern_, false);
+  if (farben) {
+    // What a theme handed each widget goes: the window's widgets, the parts
+    // of its controls among them, take the application's palette again,
+    // and the controls their colours.
+    for (QWidget* w : widget_->findChildren<QWidget*>()) w->setPalette(QPalette());
+    widget_->setPalette(QPalette());
+    for (const auto& s : fenster_.Elemente())
+      if (auto* peer = dynamic_cast<QtElementPeer*>(s->Peer())) plattform_.Vormerken(peer);
+  }
+  if (l.hintergrund && (!vorher || l.hintergrund != vorher->hintergrund || farben)) {
     // The window's background alone: its controls keep their own colours.
     constexpr QPalette::ColorRole fenster[] = {QPalette::Window};
     Einfaerben(*inhalt_, *l.hintergrund, fenster);
     inhalt_->setAutoFillBackground(true);
   }
-  if (std::exchange(farbenErneuern_, false))
-    for (const auto& s : fenster_.Elemente())
-      if (auto* peer = dynamic_cast<QtElementPeer*>(s->Peer())) plattform_.Vormerken(peer);
   angewandt_ = l;
   if (!menueEingerichtet_ && l.menueleisteSichtbar) {
     if (MenuBar* leiste = plattform_.MenueleisteVon(fenster_)) {
@@ -660,11 +658,13 @@ void QtElementPeer::Gemeinsames() {
   if (element_.Schriftgroesse() > 0) schrift.setPixelSize(element_.Schriftgroesse());
   schrift.setBold(element_.Fett());
   if (element_.Festbreit()) schrift = Festbreit(schrift);
-  w->setFont(schrift);
+  if (schrift != w->font()) {
+    w->setFont(schrift);
+    // The window leaves its texts room at the font they are shown in.
+    fensterPeer_.NeuMessen();
+  }
   if (const auto& h = element_.Hintergrund()) {
     Einfaerben(*w, *h, Hintergruende);
-    // The area a scrolling widget shows its content in may have a palette of its own.
-    if (auto* rollend = qobject_cast<QAbstractScrollArea*>(w)) Einfaerben(*rollend->viewport(), *h, Hintergruende);
   }
   if (w->isVisibleTo(w->parentWidget()) != element_.Visible()) w->setVisible(element_.Visible());
 }

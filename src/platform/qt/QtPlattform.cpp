@@ -212,6 +212,9 @@ void QtPlattform::Vergessen(QtFensterPeer* peer) {
 
 void QtPlattform::Abgleichen() {
   abgleichGeplant_ = false;
+  // What the widgets take now is the model's: their changes of font and
+  // palette on the way are the backend's own.
+  const bool vorher = std::exchange(abgleichend_, true);
   // Bringing one widget up to date can mark another (a window made on the way).
   while (!vorgemerkt_.empty()) {
     // Windows first, since their content widget holds the controls, and in
@@ -239,6 +242,7 @@ void QtPlattform::Abgleichen() {
       w->raise();
       w->activateWindow();
     }
+  abgleichend_ = vorher;
 }
 
 void QtPlattform::Melde(QWidget* w, QtElementPeer* peer) { elemente_[w] = peer; }
@@ -395,10 +399,20 @@ bool QtPlattform::Zustellen(QObject* empfaenger, QEvent* ereignis) {
       break;
     }
     case QEvent::FontChange:
-      // A control's font changed, by the model or by the desktop's theme: its window is measured again.
-      if (elemente_.count(empfaenger))
-        if (QtFensterPeer* f = FensterZu(empfaenger)) f->NeuMessen();
+    case QEvent::PaletteChange: {
+      // The desktop's theme changed a font or a palette of a window's
+      // widgets: the whole font, a control's, or the colours, which a theme
+      // may hand every widget.
+      QtFensterPeer* f = abgleichend_ ? nullptr : FensterZu(empfaenger);
+      if (!f) break;
+      if (ereignis->type() == QEvent::PaletteChange)
+        f->FarbenErneuern();
+      else if (empfaenger == f->Widget())
+        f->SchriftGeaendert();
+      else if (elemente_.count(empfaenger))
+        f->NeuMessen();
       break;
+    }
     case QEvent::Show: {
       auto it = elemente_.find(empfaenger);
       if (it != elemente_.end() && it->second->WartetAufSicht()) Vormerken(it->second);

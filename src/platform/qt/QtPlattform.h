@@ -109,6 +109,7 @@ class QtPlattform : public QObject, public Plattform {
   std::set<QtFensterPeer*> zuOrdnen_;
   std::vector<QtFensterPeer*> nachVorn_;
   bool abgleichGeplant_ = false;
+  bool abgleichend_ = false;  // the widgets take the model's properties
   int plaetze_ = 0;
   std::unordered_map<QObject*, QtElementPeer*> elemente_;
   std::unordered_map<QObject*, QtFensterPeer*> fenster_;
