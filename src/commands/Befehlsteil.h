@@ -45,7 +45,7 @@ class Befehlsteil : public Grafikteil {
 
   // A record for a new command from the pool.
   void ErschaffeB(BefehlT*& b) { b = &liste_.Neu(); }
-  // The number of records ever made (BefehlT.cpp).
+  // The number of records ever made (Befehlsteil.cpp).
   std::size_t Arenagroesse() const;
   // The sentence of a command with these fields, ending in one blank.
   static std::string BText(int Kennung, const std::string& NeuG, const std::string& AltG1, const std::string& AltG2,

@@ -280,6 +280,15 @@ class Peer<ListBox> final : public Artpeer<ListBox, Listenansicht> {
 
 // Bevel button
 
+// Where a button of the size gives its text, as the style lays it out.
+QRect Textflaeche(const QWidget& knopf, QStyle::SubElement flaeche, QSize groesse, const QString& text) {
+  QStyleOptionButton o;
+  o.initFrom(&knopf);
+  o.rect = QRect(QPoint(), groesse);
+  o.text = text;
+  return knopf.style()->subElementRect(flaeche, &o, &knopf);
+}
+
 QIcon AboutBild() {
   QPixmap bild(28, 28);
   bild.fill(Qt::transparent);
@@ -302,11 +311,9 @@ class Peer<BevelButton> final : public Artpeer<BevelButton, QPushButton> {
  public:
   using Artpeer::Artpeer;
   std::vector<Beschriftung> Beschriftungen(const QRect& platz, const QMargins&) const override {
-    QStyleOptionButton o;
-    o.initFrom(Anzeige());
-    o.rect = QRect(QPoint(), platz.size());
-    const QRect innen = Anzeige()->style()->subElementRect(QStyle::SE_PushButtonContents, &o, Anzeige());
-    return {{innen.translated(platz.topLeft()), Qt::AlignCenter | Qt::TextShowMnemonic, ZuQt(modell_.Caption())}};
+    const QString text = ZuQt(modell_.Caption());
+    const QRect innen = Textflaeche(*Anzeige(), QStyle::SE_PushButtonContents, platz.size(), text);
+    return {{innen.translated(platz.topLeft()), Qt::AlignCenter | Qt::TextShowMnemonic, text}};
   }
 
  protected:
@@ -450,12 +457,9 @@ class Peer<CheckBox> final : public Artpeer<CheckBox, QCheckBox> {
  public:
   using Artpeer::Artpeer;
   std::vector<Beschriftung> Beschriftungen(const QRect& platz, const QMargins&) const override {
-    QStyleOptionButton o;
-    o.initFrom(Anzeige());
-    o.rect = QRect(QPoint(), platz.size());
-    o.text = ZuQt(modell_.Caption());
-    const QRect innen = Anzeige()->style()->subElementRect(QStyle::SE_CheckBoxContents, &o, Anzeige());
-    return {{innen.translated(platz.topLeft()), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, o.text}};
+    const QString text = ZuQt(modell_.Caption());
+    const QRect innen = Textflaeche(*Anzeige(), QStyle::SE_CheckBoxContents, platz.size(), text);
+    return {{innen.translated(platz.topLeft()), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, text}};
   }
 
  protected:

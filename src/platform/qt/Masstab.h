@@ -8,6 +8,8 @@
 #include <QSize>
 #include <QString>
 
+#include "platform/Steuerelement.h"
+
 namespace plattform::qt {
 
 // One factor for every position and size of a window, so that its controls
@@ -22,6 +24,7 @@ class Masstab {
   // A coordinate of the design in the widgets' pixels.
   int operator()(int wert) const;
   QRect Platz(int links, int oben, int breite, int hoehe) const;
+  QRect Platz(const Steuerelement& s) const { return Platz(s.Left(), s.Top(), s.Width(), s.Height()); }
   QSize Groesse(int breite, int hoehe) const { return {(*this)(breite), (*this)(hoehe)}; }
   // A point of the widgets in the design's pixels: the one whose pixel,
   // scaled, covers it.

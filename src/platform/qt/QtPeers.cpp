@@ -13,8 +13,8 @@
 #include <QStyle>
 #include <QWindow>
 #include <algorithm>
+#include <initializer_list>
 #include <limits>
-#include <span>
 #include <utility>
 
 #include "platform/Menue.h"
@@ -187,14 +187,11 @@ Qt::WindowFlags Fensterflags(const Fensterlayout& l) {
 }
 
 // The colour in the roles of the widget's palette; the widgets inside take it too.
-void Einfaerben(QWidget& w, const Farbe& farbe, std::span<const QPalette::ColorRole> rollen) {
+void Einfaerben(QWidget& w, const Farbe& farbe, std::initializer_list<QPalette::ColorRole> rollen) {
   QPalette pal = w.palette();
   for (QPalette::ColorRole rolle : rollen) pal.setColor(rolle, QColor(farbe.rot, farbe.gruen, farbe.blau));
   w.setPalette(pal);
 }
-
-// The roles a control fills its background with, whichever its kind.
-constexpr QPalette::ColorRole Hintergruende[] = {QPalette::Base, QPalette::Window, QPalette::Button};
 
 // The start, nearest to anfang, of a stretch as long as laenge inside von to
 // bis (bis excluded); von where it is longer.
@@ -218,13 +215,11 @@ void QtFensterPeer::Abgleichen() {
     // and the controls their colours.
     for (QWidget* w : widget_->findChildren<QWidget*>()) w->setPalette(QPalette());
     widget_->setPalette(QPalette());
-    for (const auto& s : fenster_.Elemente())
-      if (auto* peer = dynamic_cast<QtElementPeer*>(s->Peer())) plattform_.Vormerken(peer);
+    ElementeVormerken();
   }
   if (l.hintergrund && (!vorher || l.hintergrund != vorher->hintergrund || farben)) {
     // The window's background alone: its controls keep their own colours.
-    constexpr QPalette::ColorRole fenster[] = {QPalette::Window};
-    Einfaerben(*inhalt_, *l.hintergrund, fenster);
+    Einfaerben(*inhalt_, *l.hintergrund, {QPalette::Window});
     inhalt_->setAutoFillBackground(true);
   }
   angewandt_ = l;
@@ -454,10 +449,14 @@ void QtFensterPeer::NeuMessen() {
 void QtFensterPeer::SchriftGeaendert() {
   // The controls are shown anew in it, the window is measured again, and
   // fitted again around its menu bar, whose height follows the font.
-  for (const auto& s : fenster_.Elemente())
-    if (auto* peer = dynamic_cast<QtElementPeer*>(s->Peer())) plattform_.Vormerken(peer);
+  ElementeVormerken();
   nachpassen_ = platziert_;
   NeuMessen();
+}
+
+void QtFensterPeer::ElementeVormerken() {
+  for (const auto& s : fenster_.Elemente())
+    if (auto* peer = dynamic_cast<QtElementPeer*>(s->Peer())) plattform_.Vormerken(peer);
 }
 
 namespace {
@@ -502,8 +501,7 @@ bool QtFensterPeer::Passt(const Masstab& m) const {
   for (const auto& s : fenster_.Elemente()) {
     auto* peer = dynamic_cast<QtElementPeer*>(s->Peer());
     if (!peer || !peer->Widget()) continue;
-    for (const Beschriftung& b : peer->Beschriftungen(m.Platz(s->Left(), s->Top(), s->Width(), s->Height()),
-                                                       Abstaende(*s, m))) {
+    for (const Beschriftung& b : peer->Beschriftungen(m.Platz(*s), Abstaende(*s, m))) {
       const QRect tinte = Tinte(peer->Widget()->font(), b.platz.translated(0, b.versatz), b.flags, b.text,
                                 peer->Widget()->devicePixelRatioF());
       if (!tinte.isEmpty() && !Spielraum(b).contains(tinte)) return false;
@@ -664,7 +662,8 @@ void QtElementPeer::Gemeinsames() {
     fensterPeer_.NeuMessen();
   }
   if (const auto& h = element_.Hintergrund()) {
-    Einfaerben(*w, *h, Hintergruende);
+    // Whichever role the kind fills its background with.
+    Einfaerben(*w, *h, {QPalette::Base, QPalette::Window, QPalette::Button});
   }
   if (w->isVisibleTo(w->parentWidget()) != element_.Visible()) w->setVisible(element_.Visible());
 }

@@ -66,7 +66,7 @@ class QtFensterPeer : public FensterPeer, public Abgleichbar {
   QWidget* Inhalt() const { return inhalt_; }
 
   // Where a control's widget stands, at the window's scale.
-  QRect Platz(const Steuerelement& s) const { return masstab_.Platz(s.Left(), s.Top(), s.Width(), s.Height()); }
+  QRect Platz(const Steuerelement& s) const { return masstab_.Platz(s); }
   // A point of the content widget in the model's pixels.
   QPoint Modellpunkt(QPoint p) const { return masstab_.Modellpunkt(p); }
   // The texts the window leaves room for, or the font of a control,
@@ -92,6 +92,8 @@ class QtFensterPeer : public FensterPeer, public Abgleichbar {
   bool Ungerahmt() const;
 
  private:
+  // Every control is brought up to date again.
+  void ElementeVormerken();
   // How far the text of the static text s keeps from its edges at the scale m.
   QMargins Abstaende(const Steuerelement& s, const Masstab& m) const;
   // Whether every text the window shows fits its control at the scale m.
